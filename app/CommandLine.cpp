@@ -1,0 +1,70 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "engine/NumberText.h"
+
+namespace app {
+
+std::string UsageText() {
+  return "Usage: idle-rpg [flags]\n"
+         "  (no flags)          play in a window\n"
+         "  --headless          run without a display, as fast as the machine allows\n"
+         "  --seconds N         game seconds to run (headless default 10)\n"
+         "  --step S            fixed frame step in seconds for headless runs (default 1/60)\n"
+         "  --seed N            seed of the random generator\n"
+         "  --data DIR          packaged data folder (default: the built-in one)\n"
+         "  --user-data DIR     saves, preferences and logs (default: the user's data folder)\n"
+         "  --help              this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  auto fail = [&](std::string message) {
+    r.error = std::move(message);
+    return r;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (flag == "--help" || flag == "-h") {
+      o.help = true;
+    } else if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--seconds" || flag == "--step" || flag == "--seed" || flag == "--data" ||
+               flag == "--user-data") {
+      auto v = value();
+      if (!v) return fail(flag + " needs a value");
+      if (flag == "--seconds") {
+        auto d = engine::ParseDouble(*v);
+        if (!d || !std::isfinite(*d) || *d < 0) return fail("--seconds wants a number of seconds >= 0, got '" + *v + "'");
+        o.seconds = *d;
+      } else if (flag == "--step") {
+        auto d = engine::ParseDouble(*v);
+        if (!d || !std::isfinite(*d) || *d <= 0 || *d > 1) return fail("--step wants seconds in (0, 1], got '" + *v + "'");
+        o.step = static_cast<float>(*d);
+      } else if (flag == "--seed") {
+        auto n = engine::ParseInt(*v);
+        if (!n || *n < 0) return fail("--seed wants a whole number >= 0, got '" + *v + "'");
+        o.seed = static_cast<uint64_t>(*n);
+      } else if (flag == "--data") {
+        if (v->empty()) return fail("--data wants a folder");
+        o.dataDir = *v;
+      } else {
+        if (v->empty()) return fail("--user-data wants a folder");
+        o.userDataDir = *v;
+      }
+    } else {
+      return fail("unknown flag '" + flag + "' (see --help)");
+    }
+  }
+  return r;
+}
+
+}  // namespace app

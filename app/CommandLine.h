@@ -1,0 +1,29 @@
+#pragma once
+// The executable's flags. Parsing never exits: it returns the options or a
+// message that names the bad flag or value.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  double seconds = -1;       // game seconds to run; < 0: until the window closes (headless: 10)
+  std::optional<uint64_t> seed;
+  std::string dataDir;       // empty: the built-in packaged data
+  std::string userDataDir;   // empty: the user's data folder
+  float step = 1.0f / 60.0f; // fixed frame step of a headless run
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty on success
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app
