@@ -431,6 +431,7 @@ void World::RunDelayedCalls() {
       ++it;  // scheduled during this frame: not before the next one
     }
     if (it == delayedCalls_.end() || it->first.first > clock_.time) return;
+    const double due = it->first.first;
     DelayedCall call = std::move(it->second);
     delayedCalls_.erase(it);
     auto owner = call.owner.lock();
@@ -439,7 +440,8 @@ void World::RunDelayedCalls() {
     if (call.repeat >= 0) {
       DelayedCall again = call;
       again.scheduledFrame = clock_.frameCount;
-      delayedCalls_.emplace(DueKey{clock_.time + call.repeat, callOrder_++}, std::move(again));
+      // From the due time, not from now, so a repeating call does not drift with the frame rate.
+      delayedCalls_.emplace(DueKey{due + call.repeat, callOrder_++}, std::move(again));
     }
     Guard(c, "delayed call", [&] {
       if (!c->CallBoundMethod(call.name)) {
