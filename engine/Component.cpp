@@ -39,6 +39,7 @@ RoutineId Component::StartCoroutine(Routine routine) {
     Debug::LogWarning("a routine could not start because its object is inactive: " + DebugName());
     return 0;
   }
+  hadRoutine_ = true;
   return owner_->world().routines().Start(std::move(routine), this);
 }
 
@@ -64,6 +65,7 @@ void Component::InvokeRepeating(const std::string& name, float delaySeconds, flo
     return;
   }
   if (!owner_ || destroying_) return;
+  hadInvoke_ = true;
   owner_->world().ScheduleInvoke(this, name, delaySeconds, repeatSeconds);
 }
 

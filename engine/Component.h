@@ -97,6 +97,10 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroying_ = false;
   bool inBuildQueue_ = false;
+  // Set once a routine or delayed call was ever owned, so that destroying the
+  // many components that never had one skips the scheduler scans.
+  bool hadRoutine_ = false;
+  bool hadInvoke_ = false;
   size_t registryIndex_ = 0;
 };
 

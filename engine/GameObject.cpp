@@ -210,7 +210,7 @@ void GameObject::ActivateTree(bool becameActive) {
       }
     } else {
       world_->DisableComponent(c);
-      world_->routines().StopOwnedBy(c);
+      if (c->hadRoutine_) world_->routines().StopOwnedBy(c);
     }
   }
   for (size_t i = 0; i < children_.size(); ++i) {

@@ -44,7 +44,8 @@ World::World()
       scenes_(*this),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       active_(std::make_unique<Scene>("Untitled")) {
-  if (g_current) Debug::LogError("a second world was created while one exists; the newest is current");
+  // A nested world (a test making its own) is current until it goes, then the outer one again.
+  previous_ = g_current;
   g_current = this;
   for (const auto& [path, builder] : TemplateRegistration::All()) templates_.Register(path, builder);
 }
@@ -55,7 +56,7 @@ World::~World() {
   for (Scene* scene : {active_.get(), persistent_.get()}) {
     while (!scene->roots_.empty()) DestroyImmediate(scene->roots_.back().get());
   }
-  if (g_current == this) g_current = nullptr;
+  if (g_current == this) g_current = previous_;
 }
 
 World* World::Current() { return g_current; }
@@ -279,8 +280,8 @@ void World::ReleaseComponent(Component* c) {
     buildQueue_.erase(std::remove(buildQueue_.begin(), buildQueue_.end(), c), buildQueue_.end());
     c->inBuildQueue_ = false;
   }
-  routines_.StopOwnedBy(c);
-  CancelInvokes(c, nullptr);
+  if (c->hadRoutine_) routines_.StopOwnedBy(c);
+  if (c->hadInvoke_) CancelInvokes(c, nullptr);
 }
 
 // ---- destruction ----------------------------------------------------------------
@@ -329,7 +330,7 @@ void World::DestroyTree(GameObject* object) {
   for (GameObject* o : order) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
-      routines_.StopOwnedBy(c);
+      if (c->hadRoutine_) routines_.StopOwnedBy(c);
       if (c->awoken_) Guard(c, "OnDestroy", [&] { LifecycleCalls::OnDestroy(c); });
       ReleaseComponent(c);
     }
@@ -358,7 +359,7 @@ void World::FlushDestroyed() {
       Component* c = a->component;
       GameObject* owner = c->owner_;
       DisableComponent(c);
-      routines_.StopOwnedBy(c);
+      if (c->hadRoutine_) routines_.StopOwnedBy(c);
       if (c->awoken_) Guard(c, "OnDestroy", [&] { LifecycleCalls::OnDestroy(c); });
       ReleaseComponent(c);
       auto& list = owner->components_;

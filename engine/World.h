@@ -117,6 +117,7 @@ class World {
   void CancelInvokes(const Component* c, const std::string* name);
   bool HasInvoke(const Component* c, const std::string* name) const;
 
+  World* previous_ = nullptr;
   Clock clock_;
   MainThreadQueue mainQueue_;
   Templates templates_;

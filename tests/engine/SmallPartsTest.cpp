@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/Event.h"
@@ -132,6 +133,26 @@ TEST(ResourcesTest, TextAssetsResolveUnderTheDataFolderOnly) {
   EXPECT_FALSE(engine::Resources::LoadText("../etc/passwd").has_value());
   EXPECT_FALSE(engine::Resources::LoadText("/etc/passwd").has_value());
   engine::Paths::SetDataDir(saved);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainThreadQueueTest, WorkPostedFromAnotherThreadRunsInTheNextFrameOnTheMainThread) {
+  testing_support::HeadlessWorld h;
+  const auto mainThread = std::this_thread::get_id();
+  std::thread::id ranOn;
+  std::vector<int> order;
+  std::thread worker([&] {
+    h.world().mainQueue().Post([&] { ranOn = std::this_thread::get_id(); order.push_back(1); });
+    h.world().mainQueue().Post([&] { order.push_back(2); });
+  });
+  worker.join();
+  EXPECT_TRUE(order.empty());
+  h.Step();
+  EXPECT_EQ(ranOn, mainThread);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 }  // namespace
