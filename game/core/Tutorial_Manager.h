@@ -1,0 +1,3 @@
+#pragma once
+// The tutorial's state.
+class Tutorial_Manager {};

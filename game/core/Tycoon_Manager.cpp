@@ -1,0 +1,3 @@
+#include "game/core/Tycoon_Manager.h"
+
+T_Data Tycoon_Manager::tycoon_Data;
