@@ -82,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Scales, RoutineTimeScaleTest,
                          ::testing::Values(TimeScaleCase{0.0f, 5.0f, 0, 1},    // paused: only real time passes
                                            TimeScaleCase{1.5f, 0.6f, 0, 0},    // 0.9 game s
                                            TimeScaleCase{1.5f, 0.7f, 1, 0},    // 1.05 game s, 0.7 real s
-                                           TimeScaleCase{1.0f, 1.02f, 1, 1}));
+                                           TimeScaleCase{1.0f, 1.02f, 1, 1}),
+                         [](const ::testing::TestParamInfo<TimeScaleCase>& info) {
+                           auto tenths = [](float v) { return std::to_string(static_cast<int>(v * 100 + 0.5f)); };
+                           return "scale" + tenths(info.param.scale) + "_run" + tenths(info.param.runSeconds);
+                         });
 
 TEST_F(RoutineTest, RunsAtOnceUntilFirstWaitThenOncePerFrame) {
   Waiter* w = MakeWaiter();
