@@ -83,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Scales, RoutineTimeScaleTest,
                                            TimeScaleCase{1.5f, 0.6f, 0, 0},    // 0.9 game s
                                            TimeScaleCase{1.5f, 0.7f, 1, 0},    // 1.05 game s, 0.7 real s
                                            TimeScaleCase{1.0f, 1.02f, 1, 1}),
-                         [](const ::testing::TestParamInfo<TimeScaleCase>& info) {
+                         [](const ::testing::TestParamInfo<TimeScaleCase>& param) {
                            auto tenths = [](float v) { return std::to_string(static_cast<int>(v * 100 + 0.5f)); };
-                           return "scale" + tenths(info.param.scale) + "_run" + tenths(info.param.runSeconds);
+                           return "scale" + tenths(param.param.scale) + "_run" + tenths(param.param.runSeconds);
                          });
 
 TEST_F(RoutineTest, RunsAtOnceUntilFirstWaitThenOncePerFrame) {
