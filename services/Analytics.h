@@ -27,12 +27,11 @@ struct AnalyticsEvent {
 
 class Analytics {
  public:
-  // The service's predefined event and parameter names.
+  // The service's predefined event and parameter names. The login and
+  // sign-up events carry the account id in a parameter named like the event.
   static constexpr std::string_view kEventLogin = "login";
   static constexpr std::string_view kEventSignUp = "sign_up";
   static constexpr std::string_view kEventEarnVirtualCurrency = "earn_virtual_currency";
-  static constexpr std::string_view kParameterLoginMethod = "method";
-  static constexpr std::string_view kParameterSignUpMethod = "sign_up_method";
   static constexpr std::string_view kParameterValue = "value";
   static constexpr std::string_view kParameterVirtualCurrencyName = "virtual_currency_name";
 

@@ -121,6 +121,20 @@ LocalTime ToLocalTime(std::chrono::system_clock::time_point when) {
   return local;
 }
 
+std::optional<std::chrono::system_clock::time_point> FromLocalTime(const LocalTime& local) {
+  std::tm parts{};
+  parts.tm_year = local.year - 1900;
+  parts.tm_mon = local.month - 1;
+  parts.tm_mday = local.day;
+  parts.tm_hour = local.hour;
+  parts.tm_min = local.minute;
+  parts.tm_sec = local.second;
+  parts.tm_isdst = -1;
+  std::time_t seconds = std::mktime(&parts);
+  if (seconds == static_cast<std::time_t>(-1) && !(local.year == 1969 || local.year == 1970)) return std::nullopt;
+  return std::chrono::system_clock::from_time_t(seconds);
+}
+
 // ---- The local device -------------------------------------------------------------
 
 LocalDevice::LocalDevice(Options options, UrlOpener& opener) : options_(std::move(options)), opener_(opener) {}

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ struct LocalTime {
   std::string zoneName;
 };
 LocalTime ToLocalTime(std::chrono::system_clock::time_point when);
+// The instant of a civil local time (weekday, offset and zone are ignored;
+// the zone's rules decide daylight saving). nullopt when out of range.
+std::optional<std::chrono::system_clock::time_point> FromLocalTime(const LocalTime& local);
 
 class Device {
  public:

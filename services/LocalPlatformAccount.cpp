@@ -168,7 +168,7 @@ void LocalPlatformAccount::Login(LoginType type, engine::LifeToken token, LoginC
 }
 
 void LocalPlatformAccount::ShowLoginScreen(const LoginScreenInfo& info, engine::LifeToken token, LoginCallback done) {
-  loginScreen_.Show(info, [this, token = std::move(token), done = std::move(done)](std::optional<LoginType> choice) {
+  auto answer = [this, token = std::move(token), done = std::move(done)](std::optional<LoginType> choice) {
     if (!choice) {
       LoginResponse cancelled;
       cancelled.result = AccountResult::Cancelled;
@@ -177,7 +177,8 @@ void LocalPlatformAccount::ShowLoginScreen(const LoginScreenInfo& info, engine::
       return;
     }
     Login(*choice, token, done);
-  });
+  };
+  loginScreen_.Show(info, engine::Guarded(life_, std::move(answer)));
 }
 
 // ---- App status ----------------------------------------------------------------

@@ -5,6 +5,7 @@
 // presenter; pages open with the desktop's opener. Settings can make logins
 // and app-status checks answer maintenance, update needed, and so on.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ class LocalPlatformAccount final : public PlatformAccount {
   PushStatus push_;
   std::vector<ScheduledPush> pushes_;
   int nextPushId_ = 1;
+  // Guards answers of the login screen that arrive after the account is gone.
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
   int popups_ = 0;
   int notices_ = 0;
 };

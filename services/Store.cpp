@@ -51,7 +51,7 @@ void LocalStore::Purchase(const std::string& productId, engine::LifeToken token,
                 {productId, PurchaseFailureReason::ExistingPurchasePending, "another purchase is in progress"});
   }
   pending_ = true;
-  confirm_.Show(*product, [this, productId, token, onSuccess, onFailure](bool confirmed) {
+  confirm_.Show(*product, engine::Guarded(life_, [this, productId, token, onSuccess, onFailure](bool confirmed) {
     pending_ = false;
     if (!confirmed) {
       return Fail(token, onFailure, {productId, PurchaseFailureReason::UserCancelled, "the player declined"});
@@ -65,7 +65,7 @@ void LocalStore::Purchase(const std::string& productId, engine::LifeToken token,
     PostGuarded(queue_, token, [onSuccess, success] {
       if (onSuccess) onSuccess(success);
     });
-  });
+  }));
 }
 
 void FakeStore::Initialize(std::vector<StoreProduct> catalogue, engine::LifeToken token,

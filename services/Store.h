@@ -5,6 +5,7 @@
 // in-game screen; nothing is charged.
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ class LocalStore final : public Store {
   int nextTransaction_ = 1;
   std::vector<StoreProduct> catalogue_;
   std::vector<PurchaseSuccess> completed_;
+  // Guards answers of the confirmation screen that arrive after the store is gone.
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 // Answers purchases from a script (success by default) for tests.

@@ -26,7 +26,7 @@ TEST(LocalAnalytics, EventsAreAppendedAsJsonLinesAndKeptInMemory) {
   {
     LocalAnalytics analytics(file);
     analytics.LogEvent("login");
-    analytics.LogEvent(Analytics::kEventSignUp, {{std::string(Analytics::kParameterSignUpMethod), std::string("m1")}});
+    analytics.LogEvent(Analytics::kEventSignUp, {{std::string(Analytics::kEventSignUp), std::string("m1")}});
     analytics.LogEvent("level_up", {{"character", std::string("m1")}, {"level", int64_t{5}}});
     analytics.LogEvent("odd", {{"value", std::numeric_limits<double>::quiet_NaN()}});
     analytics.LogEvent("");
@@ -37,7 +37,7 @@ TEST(LocalAnalytics, EventsAreAppendedAsJsonLinesAndKeptInMemory) {
   reopened.LogEvent("login");
   auto lines = Lines(file);
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[1]["parameters"]["sign_up_method"], "m1");
+  EXPECT_EQ(lines[1]["parameters"]["sign_up"], "m1");
   EXPECT_EQ(lines[2]["parameters"]["level"], 5);
   EXPECT_TRUE(lines[3]["parameters"]["value"].is_null());
 }

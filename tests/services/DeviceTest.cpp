@@ -1,5 +1,7 @@
 #include "services/Device.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -90,6 +92,44 @@ TEST(UrlOpener, DesktopOpenerPassesTheAddressAsOneArgumentWithoutAShell) {
   EXPECT_EQ(engine::ReadWholeFile(received).value_or("(nothing)"), address);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
   EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+// Sets the process time zone for one test and puts the old one back.
+class ZoneScope {
+ public:
+  explicit ZoneScope(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ZoneScope() {
+    if (old_) {
+      setenv("TZ", old_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(DeviceClock, LocalTimeFollowsTheTimeZoneBothWays) {
+  ZoneScope zone("KST-9");
+  auto instant = std::chrono::system_clock::from_time_t(784111777);  // Sun, 06 Nov 1994 08:49:37 GMT
+  LocalTime local = ToLocalTime(instant);
+  EXPECT_EQ(local.year, 1994);
+  EXPECT_EQ(local.day, 6);
+  EXPECT_EQ(local.hour, 17);
+  EXPECT_EQ(local.weekday, 0);
+  EXPECT_EQ(local.utcOffsetSeconds, 9 * 3600);
+  EXPECT_EQ(local.zoneName, "KST");
+  EXPECT_EQ(FromLocalTime(local), instant);
+  LocalTime nextDay = local;
+  nextDay.day = 7;
+  nextDay.hour = 0;
+  EXPECT_EQ(FromLocalTime(nextDay), instant + std::chrono::hours(7));
 }
 
 TEST(LocalDevice, DesktopFactsAndQuitRequest) {
