@@ -19,7 +19,7 @@ namespace {
 
 // ---- The list of settings -------------------------------------------------
 
-std::vector<SettingSpec> MakeSpecs() {
+std::vector<SettingDefinition> MakeDefinitions() {
   using K = SettingKind;
   return {
       {"server_time_url", K::WebAddress},
@@ -116,27 +116,27 @@ std::string Quoted(std::string_view value) {
 }
 
 // Checks a value that already has the right JSON type. Returns the problem, or "".
-std::string CheckValue(const SettingSpec& spec, const nlohmann::json& value) {
-  switch (spec.kind) {
+std::string CheckValue(const SettingDefinition& setting, const nlohmann::json& value) {
+  switch (setting.kind) {
     case SettingKind::Flag: return "";
     case SettingKind::WholeNumber: {
       auto v = value.get<int64_t>();
-      if (spec.min < spec.max && (static_cast<double>(v) < spec.min || static_cast<double>(v) > spec.max)) {
-        return "must lie between " + engine::FormatDouble(spec.min) + " and " + engine::FormatDouble(spec.max);
+      if (setting.min < setting.max && (static_cast<double>(v) < setting.min || static_cast<double>(v) > setting.max)) {
+        return "must lie between " + engine::FormatDouble(setting.min) + " and " + engine::FormatDouble(setting.max);
       }
       return "";
     }
     case SettingKind::RealNumber: {
       auto v = value.get<double>();
       if (!std::isfinite(v)) return "must be a finite number";
-      if (spec.min < spec.max && (v < spec.min || v > spec.max)) {
-        return "must lie between " + engine::FormatDouble(spec.min) + " and " + engine::FormatDouble(spec.max);
+      if (setting.min < setting.max && (v < setting.min || v > setting.max)) {
+        return "must lie between " + engine::FormatDouble(setting.min) + " and " + engine::FormatDouble(setting.max);
       }
       return "";
     }
     case SettingKind::TokenSlots: {
-      if (static_cast<int>(value.size()) != spec.slots) {
-        return "must have exactly " + std::to_string(spec.slots) + " entries, has " + std::to_string(value.size());
+      if (static_cast<int>(value.size()) != setting.slots) {
+        return "must have exactly " + std::to_string(setting.slots) + " entries, has " + std::to_string(value.size());
       }
       for (size_t i = 0; i < value.size(); ++i) {
         const auto& s = value[i].get_ref<const std::string&>();
@@ -148,12 +148,12 @@ std::string CheckValue(const SettingSpec& spec, const nlohmann::json& value) {
   }
   const auto& text = value.get_ref<const std::string&>();
   bool good = true;
-  switch (spec.kind) {
+  switch (setting.kind) {
     case SettingKind::Text: good = !HasControlCharacter(text); break;
     case SettingKind::Choice:
-      if (std::find(spec.choices.begin(), spec.choices.end(), text) == spec.choices.end()) {
+      if (std::find(setting.choices.begin(), setting.choices.end(), text) == setting.choices.end()) {
         std::string list;
-        for (const auto& c : spec.choices) list += (list.empty() ? "" : ", ") + c;
+        for (const auto& c : setting.choices) list += (list.empty() ? "" : ", ") + c;
         return "must be one of: " + list;
       }
       break;
@@ -170,7 +170,7 @@ std::string CheckValue(const SettingSpec& spec, const nlohmann::json& value) {
     case SettingKind::AppSecret: good = ParseAppSecret(text).has_value(); break;
     default: break;
   }
-  return good ? "" : std::string("must be ") + KindName(spec.kind);
+  return good ? "" : std::string("must be ") + KindName(setting.kind);
 }
 
 bool IsTextKind(SettingKind kind) {
@@ -178,8 +178,8 @@ bool IsTextKind(SettingKind kind) {
          kind != SettingKind::TokenSlots;
 }
 
-bool HasJsonTypeOf(const SettingSpec& spec, const nlohmann::json& value) {
-  switch (spec.kind) {
+bool HasJsonTypeOf(const SettingDefinition& setting, const nlohmann::json& value) {
+  switch (setting.kind) {
     case SettingKind::Flag: return value.is_boolean();
     case SettingKind::WholeNumber: return value.is_number_integer();
     case SettingKind::RealNumber: return value.is_number();
@@ -189,9 +189,9 @@ bool HasJsonTypeOf(const SettingSpec& spec, const nlohmann::json& value) {
   }
 }
 
-// Text form (environment, flags) -> JSON value of the spec's type.
-std::optional<nlohmann::json> FromText(const SettingSpec& spec, std::string_view text) {
-  switch (spec.kind) {
+// Text form (environment, flags) -> JSON value of the setting's kind.
+std::optional<nlohmann::json> FromText(const SettingDefinition& setting, std::string_view text) {
+  switch (setting.kind) {
     case SettingKind::Flag: {
       auto t = engine::Trim(text);
       if (t == "true" || t == "1") return nlohmann::json(true);
@@ -219,15 +219,15 @@ std::optional<nlohmann::json> FromText(const SettingSpec& spec, std::string_view
   }
 }
 
-SettingsError MakeError(const SettingSpec& spec, const std::string& source, const std::string& problem,
+SettingsError MakeError(const SettingDefinition& setting, const std::string& source, const std::string& problem,
                         std::string_view shownValue) {
   std::string message = problem;
-  if (!spec.secret && !shownValue.empty()) message += ", got " + Quoted(shownValue);
-  return {spec.key, source, message};
+  if (!setting.secret && !shownValue.empty()) message += ", got " + Quoted(shownValue);
+  return {setting.key, source, message};
 }
 
-std::string ShownValue(const SettingSpec& spec, const nlohmann::json& value) {
-  if (spec.secret) return "";
+std::string ShownValue(const SettingDefinition& setting, const nlohmann::json& value) {
+  if (setting.secret) return "";
   return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
@@ -242,14 +242,14 @@ std::string SettingsError::ToString() const {
   return text + ": " + message;
 }
 
-const std::vector<SettingSpec>& Settings::Specs() {
-  static const std::vector<SettingSpec> specs = MakeSpecs();
-  return specs;
+const std::vector<SettingDefinition>& Settings::Definitions() {
+  static const std::vector<SettingDefinition> definitions = MakeDefinitions();
+  return definitions;
 }
 
-const SettingSpec* Settings::FindSpec(std::string_view key) {
-  for (const auto& spec : Specs()) {
-    if (spec.key == key) return &spec;
+const SettingDefinition* Settings::FindDefinition(std::string_view key) {
+  for (const auto& setting : Definitions()) {
+    if (setting.key == key) return &setting;
   }
   return nullptr;
 }
@@ -261,9 +261,9 @@ std::string Settings::EnvironmentName(std::string_view key) {
 }
 
 const nlohmann::json& Settings::ValueOf(std::string_view key, SettingKind expected) const {
-  const SettingSpec* spec = FindSpec(key);
-  if (!spec) throw std::logic_error("unknown setting '" + std::string(key) + "'");
-  bool fits = expected == SettingKind::Text ? IsTextKind(spec->kind) : spec->kind == expected;
+  const SettingDefinition* setting = FindDefinition(key);
+  if (!setting) throw std::logic_error("unknown setting '" + std::string(key) + "'");
+  bool fits = expected == SettingKind::Text ? IsTextKind(setting->kind) : setting->kind == expected;
   if (!fits) throw std::logic_error("setting '" + std::string(key) + "' read as the wrong kind");
   auto it = values_.find(key);
   if (it == values_.end()) throw std::logic_error("setting '" + std::string(key) + "' has no value");
@@ -286,23 +286,23 @@ std::vector<std::string> Settings::Slots(std::string_view key) const {
 
 std::optional<SettingsError> Settings::SetFromText(std::string_view key, std::string_view text,
                                                    const std::string& source) {
-  const SettingSpec* spec = FindSpec(key);
-  if (!spec) return SettingsError{std::string(key), source, "no such setting"};
-  auto value = FromText(*spec, text);
-  if (!value) return MakeError(*spec, source, std::string("must be ") + KindName(spec->kind), spec->secret ? "" : text);
-  if (auto problem = CheckValue(*spec, *value); !problem.empty()) {
-    return MakeError(*spec, source, problem, ShownValue(*spec, *value));
+  const SettingDefinition* setting = FindDefinition(key);
+  if (!setting) return SettingsError{std::string(key), source, "no such setting"};
+  auto value = FromText(*setting, text);
+  if (!value) return MakeError(*setting, source, std::string("must be ") + KindName(setting->kind), setting->secret ? "" : text);
+  if (auto problem = CheckValue(*setting, *value); !problem.empty()) {
+    return MakeError(*setting, source, problem, ShownValue(*setting, *value));
   }
-  values_[spec->key] = std::move(*value);
+  values_[setting->key] = std::move(*value);
   return std::nullopt;
 }
 
 std::string Settings::Describe() const {
   std::ostringstream out;
-  for (const auto& spec : Specs()) {
-    auto it = values_.find(spec.key);
-    out << spec.key << " = ";
-    if (spec.secret) out << "<hidden>";
+  for (const auto& setting : Definitions()) {
+    auto it = values_.find(setting.key);
+    out << setting.key << " = ";
+    if (setting.secret) out << "<hidden>";
     else if (it != values_.end()) out << (it->second.is_string() ? it->second.get<std::string>() : it->second.dump());
     out << '\n';
   }
@@ -334,24 +334,24 @@ struct SettingsLoader {
       return load;
     }
     for (const auto& [key, value] : root.items()) {
-      const SettingSpec* spec = Settings::FindSpec(key);
-      if (!spec) {
+      const SettingDefinition* setting = Settings::FindDefinition(key);
+      if (!setting) {
         load.errors.push_back({key, fileSource, "no such setting"});
         continue;
       }
-      if (!HasJsonTypeOf(*spec, value)) {
-        load.errors.push_back(MakeError(*spec, fileSource, std::string("must be ") + KindName(spec->kind),
-                                        ShownValue(*spec, value)));
+      if (!HasJsonTypeOf(*setting, value)) {
+        load.errors.push_back(MakeError(*setting, fileSource, std::string("must be ") + KindName(setting->kind),
+                                        ShownValue(*setting, value)));
         continue;
       }
-      if (auto problem = CheckValue(*spec, value); !problem.empty()) {
-        load.errors.push_back(MakeError(*spec, fileSource, problem, ShownValue(*spec, value)));
+      if (auto problem = CheckValue(*setting, value); !problem.empty()) {
+        load.errors.push_back(MakeError(*setting, fileSource, problem, ShownValue(*setting, value)));
         continue;
       }
       settings.values_[key] = value;
     }
-    for (const auto& spec : Settings::Specs()) {
-      if (!root.contains(spec.key)) load.errors.push_back({spec.key, fileSource, "missing from the settings file"});
+    for (const auto& setting : Settings::Definitions()) {
+      if (!root.contains(setting.key)) load.errors.push_back({setting.key, fileSource, "missing from the settings file"});
     }
     for (const auto& [name, value] : environment) {
       if (name.rfind(Settings::kEnvironmentPrefix, 0) != 0) continue;

@@ -34,7 +34,7 @@ enum class SettingKind {
   AppSecret,     // five unsigned 32-bit numbers separated by commas
 };
 
-struct SettingSpec {
+struct SettingDefinition {
   std::string key;
   SettingKind kind;
   bool secret = false;
@@ -61,8 +61,8 @@ struct SettingAssignment {
 
 class Settings {
  public:
-  static const std::vector<SettingSpec>& Specs();
-  static const SettingSpec* FindSpec(std::string_view key);
+  static const std::vector<SettingDefinition>& Definitions();
+  static const SettingDefinition* FindDefinition(std::string_view key);
   // "ads_mode" -> "IDLE_SETTING_ADS_MODE".
   static std::string EnvironmentName(std::string_view key);
   static constexpr std::string_view kEnvironmentPrefix = "IDLE_SETTING_";
