@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
@@ -58,8 +59,7 @@ int Main(int argc, char** argv) {
   if (o.seed) engine::Random::InitState(*o.seed);
 
   if (o.headless) return RunHeadless(o);
-  std::cerr << "idle-rpg: the window is not available in this build yet; use --headless\n";
-  return 1;
+  return RunWindow(o);
 }
 
 }  // namespace app

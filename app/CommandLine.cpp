@@ -17,6 +17,10 @@ std::string UsageText() {
          "  --seed N            seed of the random generator\n"
          "  --data DIR          packaged data folder (default: the built-in one)\n"
          "  --user-data DIR     saves, preferences and logs (default: the user's data folder)\n"
+         "  --screenshot FILE   write a PNG of the last frame (headless: at the end of the run)\n"
+         "  --script FILE       run input steps from a file, then stop (see app/SCRIPTS.md)\n"
+         "  --scene NAME        start in a registered scene (e.g. UiDemo) instead of the title\n"
+         "  --size WxH          window size, also the screenshot size (default 540x960)\n"
          "  --help              this text\n";
 }
 
@@ -37,6 +41,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.help = true;
     } else if (flag == "--headless") {
       o.headless = true;
+    } else if (flag == "--screenshot" || flag == "--script" || flag == "--scene" || flag == "--size") {
+      auto v = value();
+      if (!v || v->empty()) return fail(flag + " needs a value");
+      if (flag == "--screenshot") {
+        o.screenshot = *v;
+      } else if (flag == "--script") {
+        o.script = *v;
+      } else if (flag == "--scene") {
+        o.scene = *v;
+      } else {
+        auto x = v->find('x');
+        auto w = x == std::string::npos ? std::nullopt : engine::ParseInt(v->substr(0, x));
+        auto h = x == std::string::npos ? std::nullopt : engine::ParseInt(v->substr(x + 1));
+        if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192) {
+          return fail("--size wants WIDTHxHEIGHT between 16 and 8192, got '" + *v + "'");
+        }
+        o.width = static_cast<int>(*w);
+        o.height = static_cast<int>(*h);
+        o.sizeGiven = true;
+      }
     } else if (flag == "--seconds" || flag == "--step" || flag == "--seed" || flag == "--data" ||
                flag == "--user-data") {
       auto v = value();

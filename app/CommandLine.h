@@ -16,6 +16,12 @@ struct Options {
   std::string dataDir;       // empty: the built-in packaged data
   std::string userDataDir;   // empty: the user's data folder
   float step = 1.0f / 60.0f; // fixed frame step of a headless run
+  std::string screenshot;    // PNG written from the last frame
+  std::string script;        // input steps to run (app/SCRIPTS.md)
+  std::string scene;         // a registered scene to load instead of the title
+  int width = 540;           // window size; screenshots use it too when given
+  int height = 960;
+  bool sizeGiven = false;
 };
 
 struct ParseResult {
