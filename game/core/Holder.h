@@ -4,6 +4,7 @@
 // the n-th saved entry to the n-th record. References stay valid while the
 // holder lives (records are never moved), so lists by rarity can point into it.
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -27,6 +28,15 @@ class Holder {
   const V* Find(const std::string& key) const {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &entries_[it->second].second;
+  }
+  // The record under a key the caller knows exists; throws std::out_of_range otherwise.
+  V& at(const std::string& key) {
+    if (V* v = Find(key)) return *v;
+    throw std::out_of_range("no record '" + key + "'");
+  }
+  const V& at(const std::string& key) const {
+    if (const V* v = Find(key)) return *v;
+    throw std::out_of_range("no record '" + key + "'");
   }
   bool ContainsKey(const std::string& key) const { return index_.count(key) > 0; }
   size_t size() const { return entries_.size(); }
