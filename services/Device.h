@@ -49,9 +49,11 @@ class Device {
   virtual std::string ClipboardText() const = 0;
   // Only http, https and mailto addresses are opened.
   virtual bool OpenUrl(const std::string& address) = 0;
-  // Asks the app to end; the app polls QuitRequested (or installs a handler).
+  // Asks the app to end: runs the app's quit handler when one is installed;
+  // QuitRequested stays true afterwards for an app that polls instead.
   virtual void Quit() = 0;
   virtual bool QuitRequested() const = 0;
+  virtual void SetQuitHandler(std::function<void()> handler) = 0;
   virtual bool NotificationPermissionGranted() const = 0;
   virtual void RequestNotificationPermission() = 0;
   virtual DeviceLanguage Language() const = 0;
@@ -75,7 +77,7 @@ class LocalDevice final : public Device {
   bool OpenUrl(const std::string& address) override { return opener_.Open(address); }
   void Quit() override;
   bool QuitRequested() const override { return quitRequested_; }
-  void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
+  void SetQuitHandler(std::function<void()> handler) override { quitHandler_ = std::move(handler); }
   // The desktop needs no permission to show notifications.
   bool NotificationPermissionGranted() const override { return true; }
   void RequestNotificationPermission() override {}

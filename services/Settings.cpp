@@ -415,10 +415,11 @@ SetFlagParse ParseSetFlags(const std::vector<std::string>& args) {
   return parse;
 }
 
-SettingsLoad LoadSettingsForApp(std::vector<std::string>& args) {
+SettingsLoad LoadSettingsForApp(std::vector<std::string>& args, const std::filesystem::path& settingsFile) {
   SetFlagParse flags = ParseSetFlags(args);
   args = flags.remaining;
-  SettingsLoad load = LoadSettings(engine::Paths::DataDir() / "settings.json", CurrentEnvironment(), flags.assignments);
+  std::filesystem::path file = settingsFile.empty() ? engine::Paths::DataDir() / "settings.json" : settingsFile;
+  SettingsLoad load = LoadSettings(file, CurrentEnvironment(), flags.assignments);
   if (!flags.errors.empty()) {
     load.errors.insert(load.errors.begin(), flags.errors.begin(), flags.errors.end());
     load.settings.reset();

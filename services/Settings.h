@@ -114,8 +114,9 @@ struct SetFlagParse {
 };
 SetFlagParse ParseSetFlags(const std::vector<std::string>& args);
 
-// What the app calls at start-up: <data dir>/settings.json, the process
-// environment and the --set flags of `args` (removed from it).
-SettingsLoad LoadSettingsForApp(std::vector<std::string>& args);
+// What the app calls at start-up: the settings file (by default
+// <data dir>/settings.json, so set the data folder first), the process
+// environment and the --set flags of `args`, which are removed from it.
+SettingsLoad LoadSettingsForApp(std::vector<std::string>& args, const std::filesystem::path& settingsFile = {});
 
 }  // namespace services

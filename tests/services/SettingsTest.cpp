@@ -132,6 +132,14 @@ TEST(Settings, SetFlagsAreTakenOutOfTheArguments) {
 
   EXPECT_EQ(ParseSetFlags({"--set", "ads_mode"}).errors.size(), 1u);
   EXPECT_EQ(ParseSetFlags({"--set"}).errors.size(), 1u);
+
+  std::vector<std::string> args{"--headless", "--set", "store_purchase_mode=decline"};
+  auto load = LoadSettingsForApp(args, ShippedSettings());
+  ASSERT_TRUE(load.Ok()) << load.ErrorText();
+  EXPECT_EQ(load.settings->Text("store_purchase_mode"), "decline");
+  EXPECT_EQ(args, std::vector<std::string>{"--headless"});
+  std::vector<std::string> bad{"--set", "oops"};
+  EXPECT_FALSE(LoadSettingsForApp(bad, ShippedSettings()).Ok());
 }
 
 }  // namespace
