@@ -48,7 +48,8 @@ std::unique_ptr<ServiceSet> MakeLocalServices(const Settings& settings, engine::
   }
   set->loginScreen = options.loginScreen ? std::move(options.loginScreen)
                                          : std::make_unique<AutoLoginScreenPresenter>(queue);
-  set->adScreen = options.adScreen ? std::move(options.adScreen) : std::make_unique<AutoAdScreenPresenter>(queue);
+  SteadyClock clock = options.screenClock ? options.screenClock : RealSteadyClock();
+  set->adScreen = options.adScreen ? std::move(options.adScreen) : std::make_unique<AutoAdScreenPresenter>(queue, clock);
   bool confirm = settings.Text("store_purchase_mode") != "decline";
   set->storeConfirm = options.storeConfirm ? std::move(options.storeConfirm)
                                            : std::make_unique<AutoStoreConfirmPresenter>(queue, confirm);

@@ -48,6 +48,10 @@ struct LocalServiceOptions {
   // Headless runs answer the service screens automatically and record the
   // addresses they would open; a windowed run opens them with xdg-open.
   bool headless = true;
+  // The clock the automatic ad screen counts down on. Empty: real time. A
+  // headless run that steps frames faster than real time passes the world's
+  // unscaled game time here, so the ad lasts its seconds of game time.
+  SteadyClock screenClock;
   // Presenters to use instead of the automatic ones (null: automatic).
   std::unique_ptr<LoginScreenPresenter> loginScreen;
   std::unique_ptr<AdScreenPresenter> adScreen;
