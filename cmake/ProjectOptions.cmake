@@ -24,6 +24,7 @@ function(idle_add_test_folder name)
   add_executable(${name}_tests ${_src})
   target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} idle_test_support GTest::gtest GTest::gmock GTest::gtest_main idle_options)
   gtest_discover_tests(${name}_tests
+    TEST_PREFIX "${name}."
     PROPERTIES TIMEOUT 120 ENVIRONMENT "IDLE_DATA_DIR=${IDLE_DATA_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
