@@ -159,6 +159,7 @@ void Localization_Manager::Reset() {
   LocalAccess.clear();
   FONT.clear();
   FONT_TMP.clear();
+  Device_Language = Environment_Language;
 }
 
 // ---- String_Data -------------------------------------------------------------
