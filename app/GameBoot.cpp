@@ -1,11 +1,12 @@
 #include "app/GameBoot.h"
 
 #include "engine/World.h"
+#include "game/core/GameRegistration.h"
 
 namespace app {
 
 void BootGame(engine::World& world) {
-  // The title scene arrives with the game core; until then the world runs empty.
+  RegisterGame(world);
   if (world.scenes().IsRegistered("Main")) world.scenes().LoadScene("Main");
 }
 
