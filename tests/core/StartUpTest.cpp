@@ -70,10 +70,13 @@ TEST_F(StartUp, TrainingSlotsAndServicesStartOncePerRunWhateverWakes) {
   ASSERT_GT(rows, 0u);
   EXPECT_EQ(Base_Manager::T_Class.size(), rows);
 
+  // A load has filled a slot by now; a root that wakes later must not remake them.
+  Base_Manager::T_Class[0].valueCheckOne = 5;
   world_.world().CreateObject("Another_Root")->AddComponent<Base_Manager>();
   world_.world().scenes().LoadScene("Title");
   world_.Step(3);
   EXPECT_EQ(Base_Manager::T_Class.size(), rows);
+  EXPECT_EQ(Base_Manager::T_Class[0].valueCheckOne, 5);
   EXPECT_EQ(CountRoots(world_.world(), "##Managers##"), 1);
   EXPECT_EQ(CountRoots(world_.world(), "@SoundRoot"), 1);
   EXPECT_EQ(titleLoads_, 1) << "the hand-over ran once";
