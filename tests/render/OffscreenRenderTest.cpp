@@ -127,3 +127,32 @@ TEST_F(OffscreenRender, ScreenshotWritesAPng) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FontCase {
+  const char* font;
+  const char* text;
+};
+
+class GameFonts : public UiFixture, public ::testing::WithParamInterface<FontCase> {};
+
+TEST_P(GameFonts, DrawTheirLanguage) {
+  engine::CreateImage("Back", root(), {}, {1080, 1920}, {}, Color::Black());
+  auto* t = engine::CreateText("T", root(), GetParam().text, 80, {1000, 200});
+  t->font = GetParam().font;
+  render::OffscreenRenderer r(540, 960);
+  ASSERT_TRUE(r.ok()) << r.error();
+  r.Render(world.world());
+  EXPECT_GT(Inked(r, 20, 430, 520, 530, Color::Black()), 800) << GetParam().font;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, GameFonts,
+                         ::testing::Values(FontCase{"Font/UI_BMJUA", "영웅 소환 Hero"},
+                                           FontCase{"Font/NotoSansSC", "召唤英雄"},
+                                           FontCase{"Font/NotoSansTc", "召喚英雄"},
+                                           FontCase{"Font/NotoSansJP", "英雄を召喚"},
+                                           FontCase{"Font/NotoSansJP", "Triệu hồi anh hùng"},
+                                           FontCase{"", "À l'œuvre"}));
+
+}  // namespace
