@@ -258,6 +258,35 @@ void Painter::DrawUiText(const engine::Text& text) {
 
 // ---- the world through the camera -------------------------------------------------------
 
+namespace {
+// World texts (damage numbers) float over the sprites.
+constexpr int kWorldTextOrder = 1 << 20;
+constexpr float kWorldTextUnits = 0.01f;  // world units per font-size point
+}  // namespace
+
+void Painter::DrawWorldText(const engine::Text& text, Vec2 screenCentre, float unitsToScreen) {
+  Vec3 s = text.transform().lossyScale();
+  float unit = kWorldTextUnits * unitsToScreen * scale_ * std::fabs(s.y);
+  if (unit <= 0 || s.x == 0.0f) return;
+  TextStyle style;
+  style.font = text.font;
+  style.fontSize = text.fontSize;
+  style.color = text.DrawColor();
+  style.alignment = text.alignment;
+  style.richText = text.richText;
+  style.lineSpacing = text.lineSpacing;
+  SDL_FPoint c = ToPixels(screenCentre);
+  SDL_FRect box{c.x, c.y, 0, 0};
+  if (auto* rt = text.rectTransform()) {
+    Vec2 size = rt->size() * unit;
+    box = {c.x - size.x * rt->pivot.x, c.y - size.y * (1 - rt->pivot.y), size.x, size.y};
+  } else {
+    style.alignment = engine::TextAnchor::MiddleCenter;
+    style.wrap = false;
+  }
+  DrawText(renderer_, *fonts_, *cache_, text.text, style, box, unit);
+}
+
 void Painter::DrawWorldObjects(engine::World& world, const engine::Camera& cam) {
   struct Item {
     int order;
@@ -339,6 +368,12 @@ void Painter::DrawWorldObjects(engine::World& world, const engine::Camera& cam) 
                          auto pts = tr->WorldPositions();
                          std::reverse(pts.begin(), pts.end());  // the head is the wide end
                          strip(pts, tr->startWidth, tr->endWidth, tr->startColor, tr->endColor);
+                       }});
+    }
+    for (auto* text : o.GetComponents<engine::Text>()) {
+      if (!text->enabled() || text->text.empty()) continue;
+      items.push_back({kWorldTextOrder, items.size(), [this, text, toScreen, unitsToScreen] {
+                         DrawWorldText(*text, toScreen(text->transform().position()), unitsToScreen);
                        }});
     }
     for (const auto& child : o.children()) visit(*child);

@@ -48,6 +48,7 @@ class Painter {
   void DrawImage(const engine::Image& image);
   void DrawUiText(const engine::Text& text);
   void DrawWorldObjects(engine::World& world, const engine::Camera& camera);
+  void DrawWorldText(const engine::Text& text, engine::Vec2 screenCentre, float unitsToScreen);
   void DrawPlaceholder(const std::string& name, const std::vector<Vertex>& quad, engine::Color tint,
                        float labelPixelsPerUnit, float boxWidth, float boxHeight);
   void SetClip(const std::optional<engine::Rect>& clip);

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -8,7 +9,9 @@ RectTransform* RectTransform::Of(const GameObject& object) { return object.GetCo
 
 Vec2 RectTransform::ParentSize() const {
   GameObject* parent = gameObject().parentObject();
-  if (!parent) return {kReferenceWidth, kReferenceHeight};
+  // A canvas root spans the screen; any other root (a world-space text) has
+  // no rectangle around it, so its anchored position is its position.
+  if (!parent) return GetComponent<Canvas>() ? Vec2{kReferenceWidth, kReferenceHeight} : Vec2{};
   if (auto* rt = Of(*parent)) return rt->size();
   return {};
 }
@@ -110,8 +113,15 @@ Rect RectTransform::rect() const {
   return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
+void RectTransform::SyncChain() const {
+  if (GameObject* parent = gameObject().parentObject()) {
+    if (auto* rt = Of(*parent)) rt->SyncChain();
+  }
   Sync();
+}
+
+std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
+  SyncChain();
   Rect r = rect();
   const Transform& t = transform();
   return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
@@ -119,7 +129,7 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
-  Sync();
+  SyncChain();
   return transform().InverseTransformPoint({screen.x, screen.y, 0}).xy();
 }
 

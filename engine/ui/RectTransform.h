@@ -3,7 +3,8 @@
 //
 // Units are pixels of the 1080x1920 reference canvas (x right, y up). A canvas
 // root covers the whole reference screen, so a UI object's world position
-// (Transform::position) is its pivot point in screen pixels.
+// (Transform::position) is its pivot point in screen pixels. Outside a canvas
+// (world-space text) the rectangle is in the parent's local units.
 //
 // The object's Transform stays the one source of position for everything that
 // moves it (tweens, SetPosition): anchoredPosition is the local position seen
@@ -56,6 +57,8 @@ class RectTransform : public Component {
   // Re-derives the transform's local position from the anchored position (or
   // the anchored position from a transform that was moved from outside).
   void Sync() const;
+  // Sync for this rectangle and every rectangle above it (for world-space queries).
+  void SyncChain() const;
 
   static RectTransform* Of(const GameObject& object);
 

@@ -5,6 +5,10 @@
 //
 // `font` names the font: a font resource ("Font/NotoSansJP") or the name that
 // FontForLanguage gives for a language. Empty: the default font.
+//
+// A text outside any canvas is a world-space text (a damage number): it is
+// drawn through the camera, centred on its object, over the world sprites;
+// there fontSize and the rectangle count hundredths of a world unit.
 #include <string>
 
 #include "engine/ui/Graphic.h"

@@ -13,8 +13,8 @@ namespace engine {
 
 GameObject* CreateCanvas(std::string name, int sortingOrder, Transform* parent) {
   GameObject* o = NewObject(std::move(name), parent);
-  o->AddComponent<RectTransform>()->Stretch();
   o->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+  o->AddComponent<RectTransform>()->Stretch();
   return o;
 }
 

@@ -111,6 +111,16 @@ TEST_F(OffscreenRender, WorldSpritesShowThroughTheCamera) {
   r.Render(world.world());
   EXPECT_TRUE(Near(*r.Pixel(540 + 384, 960), Color{0, 0, 1, 1}));
   EXPECT_TRUE(Near(*r.Pixel(540, 960), Color::Black()));
+
+  // A damage number: world-space text centred on its object, 2 units left.
+  auto* number = engine::NewObject("Damage");
+  number->transform().localPosition = {-2, 0, 0};
+  auto* t = number->AddComponent<engine::Text>();
+  t->text = "1.5A";
+  t->fontSize = 50;
+  r.Render(world.world());
+  EXPECT_GT(Inked(r, 540 - 384 - 60, 960 - 40, 540 - 384 + 60, 960 + 40, Color::Black()), 500);
+  EXPECT_EQ(Inked(r, 540 - 384 - 60, 960 - 200, 540 - 384 + 60, 960 - 120, Color::Black()), 0);
 }
 
 TEST_F(OffscreenRender, ScreenshotWritesAPng) {
