@@ -76,9 +76,10 @@ void BuildCanvas() {
   title->rectTransform()->Stretch();
 
   // The seven languages.
-  auto* langs = engine::CreateImage("Languages", root, {}, {1040, 640}, {0, 490}, Color{0, 0, 0, 0.35f});
+  auto* langs = engine::CreateImage("Languages", root, "UI/Panel_Frame", {1040, 640}, {0, 490});
+  langs->type = engine::ImageType::Sliced;
   auto* layout = langs->gameObject().AddComponent<engine::VerticalLayoutGroup>();
-  layout->padding = {20, 20, 16, 16};
+  layout->padding = {20, 20, 40, 16};
   layout->spacing = 6;
   for (const auto& s : kSamples) {
     auto* t = engine::CreateText(std::string("Lang_") + s.language, &langs->transform(), s.text, 36, {0, 80}, {},

@@ -1,5 +1,6 @@
 #include "app/Hosts.h"
 
+#include <algorithm>
 #include <iostream>
 #include <thread>
 
@@ -47,7 +48,10 @@ float WindowHost::step() const {
 bool WindowHost::Frame() {
   if (!window_.PumpEvents()) return false;
   const float dt = step();
-  world_.Tick(dt);
+  auto tickAt = std::chrono::steady_clock::now();
+  float elapsed = std::chrono::duration<float>(tickAt - lastTick_).count();
+  lastTick_ = tickAt;
+  world_.Tick(fixed_ ? dt : std::min(elapsed, 0.1f));
   engine::PrepareUi(world_);
   window_.Present(world_);
   auto due = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(dt));

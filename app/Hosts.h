@@ -38,8 +38,11 @@ class WindowHost : public FrameHost {
   WindowHost(engine::World& world, render::Window& window, const Options& options)
       : world_(world), window_(window), options_(options) {}
   engine::World& world() override { return world_; }
-  // One frame of the target frame rate, shown and paced in real time.
+  // One frame, shown and paced to the target frame rate. With fixedSteps (a
+  // script) every frame advances the same step; otherwise by the real time
+  // that passed (at most 0.1 s, so a stall does not jump the game ahead).
   bool Frame() override;
+  void SetFixedSteps(bool on) { fixed_ = on; }
   float step() const override;
   std::string Screenshot(const std::string& file) override { return TakeScreenshot(world_, options_, file); }
 
@@ -48,6 +51,8 @@ class WindowHost : public FrameHost {
   render::Window& window_;
   const Options& options_;
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point lastTick_ = std::chrono::steady_clock::now();
+  bool fixed_ = false;
 };
 
 }  // namespace app

@@ -30,6 +30,7 @@ int RunWindow(const Options& options) {
     if (!StartWorld(world, options)) return 1;
     WindowHost host(world, window, options);
     if (!options.script.empty()) {
+      host.SetFixedSteps(true);
       ScriptResult r = RunScriptFile(options.script, host, std::cout);
       if (r.exitCode != kScriptPassed) std::cerr << r.message << "\n";
       code = r.exitCode;

@@ -29,6 +29,9 @@ using engine::Vec3;
 
 namespace {
 
+// Placeholders larger than this (reference pixels) are drawn as panels.
+constexpr float kPanelPlaceholderSize = 260.0f;
+
 Uint8 To8(float v) { return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255.0f)); }
 
 uint32_t HashName(const std::string& s) {
@@ -55,9 +58,9 @@ Color FromHsv(float h, float s, float v) {
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // The label of a placeholder: the last part of the sprite's path, shortened.
-std::string ShortLabel(const std::string& name) {
+std::string ShortLabel(const std::string& name, size_t longest) {
   std::string last = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
-  if (last.size() > 10) last = last.substr(0, 9) + ".";
+  if (last.size() > longest) last = last.substr(0, longest - 1) + ".";
   return last;
 }
 
@@ -151,18 +154,22 @@ void Painter::Fan(const std::vector<Vertex>& fan, Color c, SDL_Texture* texture)
 // ---- images and placeholders ------------------------------------------------------------
 
 void Painter::DrawPlaceholder(const std::string& name, const std::vector<Vertex>& quad, Color tint,
-                              float labelPixelsPerUnit, float boxWidth, float boxHeight) {
+                              float labelPixelsPerUnit, float boxWidth, float boxHeight, bool panelLike) {
   // quad: lower-left, upper-left, upper-right, lower-right.
   uint32_t h = HashName(name);
-  Color base = Mul(FromHsv(static_cast<float>(h % 360), 0.55f, 0.85f), tint);
-  Color edge = Mul(FromHsv(static_cast<float>(h % 360), 0.65f, 0.45f), tint);
+  // Icons get a shape of their own; panels and frames a plain, darker box that
+  // stays readable under the texts drawn on it.
+  const bool panel = panelLike || boxWidth > kPanelPlaceholderSize || boxHeight > kPanelPlaceholderSize;
+  const float hue = static_cast<float>(h % 360);
+  Color base = Mul(panel ? FromHsv(hue, 0.35f, 0.42f) : FromHsv(hue, 0.55f, 0.85f), tint);
+  Color edge = Mul(panel ? FromHsv(hue, 0.45f, 0.70f) : FromHsv(hue, 0.65f, 0.45f), tint);
   auto at = [&](float fx, float fy) {
     Vec2 a = quad[0].screen, b = quad[3].screen, d = quad[1].screen;
     return Vertex{a + (b - a) * fx + (d - a) * fy, {fx, 1 - fy}};
   };
   auto shape = [&](float inset) {
     std::vector<Vertex> fan;
-    switch ((h >> 9) % 3) {
+    switch (panel ? 0 : (h >> 9) % 3) {
       case 0:
         fan = {at(inset, inset), at(inset, 1 - inset), at(1 - inset, 1 - inset), at(1 - inset, inset)};
         break;
@@ -180,17 +187,30 @@ void Painter::DrawPlaceholder(const std::string& name, const std::vector<Vertex>
     return fan;
   };
   Fan(shape(0), edge, nullptr);
-  Fan(shape(0.06f), base, nullptr);
-  float px = std::min(boxHeight * 0.28f, boxWidth / std::max<size_t>(3, ShortLabel(name).size()) * 1.5f);
+  if (panel) {
+    // A thin frame: inset by a fixed number of reference pixels, not a fraction.
+    float ix = boxWidth > 0 ? std::min(0.45f, 4.0f / boxWidth) : 0, iy = boxHeight > 0 ? std::min(0.45f, 4.0f / boxHeight) : 0;
+    Fan({at(ix, iy), at(ix, 1 - iy), at(1 - ix, 1 - iy), at(1 - ix, iy)}, base, nullptr);
+  } else {
+    Fan(shape(0.06f), base, nullptr);
+  }
+  const std::string label = ShortLabel(name, panel ? 28 : 10);
+  float px = std::min(boxHeight * 0.28f, boxWidth / static_cast<float>(std::max<size_t>(3, label.size())) * 1.5f);
+  if (panel) px = std::min(px, 32.0f);
   if (px * labelPixelsPerUnit < 7.0f) return;
   TextStyle style;
   style.fontSize = static_cast<int>(px);
-  style.alignment = engine::TextAnchor::MiddleCenter;
+  style.alignment = panel ? engine::TextAnchor::UpperLeft : engine::TextAnchor::MiddleCenter;
   style.richText = false;
   style.color = {1, 1, 1, tint.a};
   SDL_FPoint ul = ToPixels(quad[1].screen), lr = ToPixels(quad[3].screen);
   SDL_FRect box{std::min(ul.x, lr.x), std::min(ul.y, lr.y), std::fabs(lr.x - ul.x), std::fabs(lr.y - ul.y)};
-  DrawText(renderer_, *fonts_, *cache_, ShortLabel(name), style, box, labelPixelsPerUnit);
+  if (panel) {
+    const float pad = 8 * labelPixelsPerUnit;
+    box = {box.x + pad, box.y + pad * 0.5f, std::max(0.0f, box.w - 2 * pad), std::max(0.0f, box.h - pad)};
+    style.color.a *= 0.6f;
+  }
+  DrawText(renderer_, *fonts_, *cache_, label, style, box, labelPixelsPerUnit);
 }
 
 void Painter::DrawImage(const engine::Image& img) {
@@ -223,7 +243,8 @@ void Painter::DrawImage(const engine::Image& img) {
     if (!partial) {
       std::vector<Vertex> quad{vertex({0, 0}), vertex({0, 1}), vertex({1, 1}), vertex({1, 0})};
       Vec3 s = t.lossyScale();
-      DrawPlaceholder(img.sprite().name, quad, c, scale_ * std::fabs(s.y), r.width, r.height);
+      DrawPlaceholder(img.sprite().name, quad, c, scale_ * std::fabs(s.y), r.width, r.height,
+                      img.type == engine::ImageType::Sliced);
       return;
     }
     uint32_t h = HashName(img.sprite().name);
@@ -348,7 +369,7 @@ void Painter::DrawWorldObjects(engine::World& world, const engine::Camera& cam) 
                          if (!sr->sprite.empty() && !tex) {
                            float boxW = (quad[3].screen - quad[0].screen).Length();
                            float boxH = (quad[1].screen - quad[0].screen).Length();
-                           DrawPlaceholder(sr->sprite.name, quad, sr->color, scale_, boxW, boxH);
+                           DrawPlaceholder(sr->sprite.name, quad, sr->color, scale_, boxW, boxH, false);
                          } else {
                            Fan(quad, sr->color, tex ? tex->texture : nullptr);
                          }

@@ -50,7 +50,7 @@ class Painter {
   void DrawWorldObjects(engine::World& world, const engine::Camera& camera);
   void DrawWorldText(const engine::Text& text, engine::Vec2 screenCentre, float unitsToScreen);
   void DrawPlaceholder(const std::string& name, const std::vector<Vertex>& quad, engine::Color tint,
-                       float labelPixelsPerUnit, float boxWidth, float boxHeight);
+                       float labelPixelsPerUnit, float boxWidth, float boxHeight, bool panelLike);
   void SetClip(const std::optional<engine::Rect>& clip);
 
   SDL_Renderer* renderer_;
