@@ -2,7 +2,8 @@
 // UI roots and the components that act on a whole UI subtree.
 //   Canvas       marks the root of a UI tree drawn over the world; canvases
 //                draw in sortingOrder (ties: creation order), each tree in
-//                sibling order (a later sibling is drawn on top).
+//                sibling order (a later sibling is drawn on top). A canvas
+//                inside another one is drawn as part of the outer one.
 //   CanvasGroup  multiplies the alpha of its subtree; blocksRaycasts false
 //                lets taps pass through it; interactable false disables its
 //                buttons, sliders and toggles.

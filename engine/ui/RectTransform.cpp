@@ -35,11 +35,11 @@ Vec2 RectTransform::AnchorReference() const {
 
 void RectTransform::Sync() const {
   Vec3& lp = transform().localPosition;
-  Vec2 ref = AnchorReference();
-  if (synced_ && (lp.x != written_.x || lp.y != written_.y)) {
-    anchored_ = Vec2{lp.x, lp.y} - ref;  // moved from outside: the transform wins
+  const Vec2 ref = AnchorReference();
+  if (!synced_ || lp.x != written_.x || lp.y != written_.y) {
+    // First sight, or moved from outside (a tween, SetPosition): it stays where it was put.
+    anchored_ = Vec2{lp.x, lp.y} - ref;
   } else {
-    if (!synced_) anchored_ = Vec2{lp.x, lp.y} == Vec2{} ? anchored_ : Vec2{lp.x, lp.y} - ref;
     lp.x = ref.x + anchored_.x;
     lp.y = ref.y + anchored_.y;
   }
@@ -55,11 +55,11 @@ Vec2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vec2 p) {
   Sync();
   anchored_ = p;
-  synced_ = false;
-  written_ = {};
-  transform().localPosition.x = 0;
-  transform().localPosition.y = 0;
-  Sync();
+  Vec3& lp = transform().localPosition;
+  const Vec2 ref = AnchorReference();
+  lp.x = ref.x + p.x;
+  lp.y = ref.y + p.y;
+  written_ = {lp.x, lp.y};
 }
 
 void RectTransform::SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
