@@ -12,8 +12,8 @@ RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransfor
 Color Graphic::DrawColor() const {
   Color c = color;
   for (auto* s : gameObject().GetComponents<Selectable>()) {
-    if (s->targetGraphic.Get() == this && !s->IsInteractable()) {
-      Color t = s->disabledColor;
+    if (s->targetGraphic.Get() == this) {
+      Color t = s->CurrentTint();
       c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
     }
   }

@@ -16,8 +16,8 @@ class Graphic : public Component {
   bool raycastTarget = true;
 
   RectTransform* rectTransform() const;
-  // The colour as drawn: own colour, the tint of a disabled button on the same
-  // object, and the alpha of every enclosing canvas group.
+  // The colour as drawn: own colour, the tint of a pressed or disabled button
+  // on the same object, and the alpha of every enclosing canvas group.
   Color DrawColor() const;
 };
 

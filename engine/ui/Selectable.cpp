@@ -19,6 +19,17 @@ bool Selectable::IsInteractable() const {
   return interactable && isActiveAndEnabled() && GroupsInteractable(gameObject());
 }
 
+Color Selectable::CurrentTint() const {
+  if (!IsInteractable()) return disabledColor;
+  if (pressed_) return pressedColor;
+  return Color::White();
+}
+
+void Selectable::OnPointerDown(PointerEventData&) { pressed_ = IsInteractable(); }
+void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerExit(PointerEventData&) { pressed_ = false; }
+void Selectable::OnDisable() { pressed_ = false; }
+
 // ---- Button ---------------------------------------------------------------------------
 
 bool Button::Press() {
@@ -111,7 +122,10 @@ void Slider::SetFromPointer(Vec2 screen) {
   SetNormalizedValue(reversed ? 1 - n : n);
 }
 
-void Slider::OnPointerDown(PointerEventData& e) { SetFromPointer(e.position); }
+void Slider::OnPointerDown(PointerEventData& e) {
+  Selectable::OnPointerDown(e);
+  SetFromPointer(e.position);
+}
 void Slider::OnDrag(PointerEventData& e) { SetFromPointer(e.position); }
 
 }  // namespace engine

@@ -11,18 +11,32 @@ namespace engine {
 
 class Graphic;
 
-class Selectable : public Component {
+// A selectable takes the press of a finger that lands on it (a parent's
+// pointer-down handler does not see it) and tints its graphic while pressed.
+class Selectable : public Component, public PointerDownHandler, public PointerUpHandler, public PointerExitHandler {
  public:
   bool interactable = true;
-  // The graphic tinted by disabledColor; set to the object's own Graphic on Awake when unset.
+  // The graphic tinted by the colours below; set to the object's own Graphic on Awake when unset.
   Handle<Graphic> targetGraphic;
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
   // Interactable, enabled, active, and not inside a non-interactable canvas group.
   bool IsInteractable() const;
+  bool isPressed() const { return pressed_; }
+  // The tint for the target graphic now.
+  Color CurrentTint() const;
+
+  void OnPointerDown(PointerEventData& e) override;
+  void OnPointerUp(PointerEventData& e) override;
+  void OnPointerExit(PointerEventData& e) override;
 
  protected:
   void Awake() override;
+  void OnDisable() override;
+
+ private:
+  bool pressed_ = false;
 };
 
 class Button : public Selectable, public PointerClickHandler {
@@ -59,7 +73,7 @@ class RectTransform;
 // A bar from minValue to maxValue. The value is kept as given, even outside
 // the range (the game sets ratios above 1 now and then); the bar shows it
 // clamped. Dragging along the bar sets the value from the pointer.
-class Slider : public Selectable, public PointerDownHandler, public DragHandler {
+class Slider : public Selectable, public DragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

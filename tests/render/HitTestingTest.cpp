@@ -179,3 +179,42 @@ TEST_F(HitTesting, SelectedObjectIsTheLastPressedWidget) {
 }
 
 }  // namespace
+
+namespace {
+
+class PressCounter : public engine::Component, public engine::PointerDownHandler {
+ public:
+  int downs = 0;
+  void OnPointerDown(engine::PointerEventData&) override { ++downs; }
+};
+
+TEST_F(HitTesting, AButtonTakesThePressFromHandlersAboveIt) {
+  auto* row = engine::CreateImage("Row", root(), {}, {600, 200});
+  auto* rowPresses = row->gameObject().AddComponent<PressCounter>();
+  int clicks = 0;
+  auto* b = CountingButton("Buy", {540, 960}, {100, 100}, &clicks, &row->transform());
+  engine::InputQueue::PointerDown({540, 960});
+  world.Step();
+  EXPECT_TRUE(b->isPressed());
+  EXPECT_EQ(rowPresses->downs, 0);
+  engine::InputQueue::PointerUp({540, 960});
+  world.Step();
+  EXPECT_FALSE(b->isPressed());
+  EXPECT_EQ(clicks, 1);
+  Tap({340, 960});  // the row outside the button
+  EXPECT_EQ(rowPresses->downs, 1);
+}
+
+TEST_F(HitTesting, ScrollWheelMovesTheListUnderThePointer) {
+  auto* list = engine::CreateScrollList("List", root(), {400, 300});
+  for (int i = 0; i < 6; ++i) engine::CreateUiObject("Row", &list->content->transform(), {0, 100});
+  engine::PrepareUi(world.world());
+  engine::InputQueue::Wheel(-1, {540, 960});  // towards the player: further down the list
+  world.Step();
+  EXPECT_NEAR(list->content->anchoredPosition().y, list->scrollSensitivity, 0.01f);
+  engine::InputQueue::Wheel(-1, {100, 100});  // not over the list
+  world.Step();
+  EXPECT_NEAR(list->content->anchoredPosition().y, list->scrollSensitivity, 0.01f);
+}
+
+}  // namespace
