@@ -26,6 +26,7 @@ std::vector<SettingDefinition> MakeDefinitions() {
       {"server_time_timeout_seconds", K::RealNumber, false, {}, 0.1, 60},
       {"network_reachable", K::Flag},
       {"database_check_available", K::Flag},
+      {"developer_player_statistics", K::Flag},
       {"account_app_status", K::Choice, false, {"ok", "maintenance", "update-needed"}},
       {"account_login_result",
        K::Choice,

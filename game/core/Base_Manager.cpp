@@ -1,8 +1,13 @@
 #include "game/core/Base_Manager.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/view/Camera.h"
 #include "game/core/ADS_Manager.h"
 #include "game/core/Addressable_Manager.h"
 #include "game/core/Adjust_Manager.h"
@@ -20,6 +25,10 @@
 #include "game/core/Tutorial_Manager.h"
 #include "game/core/Tycoon_Manager.h"
 #include "game/core/ZaziRor_Manager.h"
+#include "game/core/Platform.h"
+#include "game/core/Shell_Seams.h"
+#include "game/shell/Utils.h"
+#include "services/AssetBundles.h"
 
 Base_Manager* Base_Manager::s_instance = nullptr;
 std::unique_ptr<Character_Manager> Base_Manager::s_Character;
@@ -77,6 +86,10 @@ void Base_Manager::Reset_Run() {
   Tycoon_Manager::tycoon_Data = T_Data();
   Delegate_Manager::DPS_Reset.Clear();
   Title_Loading = nullptr;
+  ZaziRor_Manager::GetLoginSuccess = false;
+  ZaziRor_Manager::GetDataSuccess = false;
+  Utils::Reset();
+  Shell_Seams::Reset();
   m_Time = 0;
   Tycoon_Time = 0;
   trainingSlotsMade_ = false;
@@ -128,4 +141,136 @@ void Base_Manager::InitalizeDownload() {
   s_Zaziror->Init();
   engine::Time::SetTargetFrameRate(60);
   if (Title_Loading) Title_Loading();
+}
+
+// ---- periodic work -------------------------------------------------------------
+
+void Base_Manager::Start() {
+  if (s_instance != this) return;
+  for (Building b : {Building::Yard, Building::Ranch, Building::Mine}) {
+    StartCoroutine(Counting(static_cast<int>(b), static_cast<float>(Tycoon_Manager::Seconds_Per_Unit(b))));
+  }
+  StartCoroutine(SaveCoroutine());
+}
+
+engine::Routine Base_Manager::Counting(int build, float timer) {
+  if (timer <= 0) co_return;  // an output outside 1..3600 per hour produces nothing
+  co_await engine::WaitForSeconds(timer);
+  T_Data& t = Tycoon_Manager::tycoon_Data;
+  switch (static_cast<Building>(build)) {
+    case Building::Mine: ++t.S_Jewel; break;
+    case Building::Ranch: ++t.S_Food; break;
+    default: ++t.S_Wood; break;
+  }
+  auto next = static_cast<float>(Tycoon_Manager::Seconds_Per_Unit(static_cast<Building>(build)));
+  StartCoroutine(Counting(build, next));
+}
+
+engine::Routine Base_Manager::SaveCoroutine() {
+  co_await engine::WaitForSeconds(15.0f);
+  s_DB->Save(DB_State::Info, false);
+  StartCoroutine(SaveCoroutine());
+}
+
+void Base_Manager::Update() {
+  if (s_instance != this) return;
+  const float dt = engine::Time::unscaledDeltaTime();
+  T_Data& t = Tycoon_Manager::tycoon_Data;
+  Data& data = Data_Manager::data;
+  IAPClass& iap = s_Data->IAP_Class;
+
+  for (float& timer : t.Timer_List) {
+    if (timer >= 0) timer -= dt;
+  }
+  for (double& buff : t.Buff) {
+    if (buff <= 0) continue;
+    buff -= dt;
+    // The speed buff has run out: the toggle goes off, unless the permanent
+    // speed-up was bought.
+    if (t.Buff[3] <= 0 && !iap.xspeed) {
+      data.GetTime = false;
+      engine::World* world = engine::World::Current();
+      if (world && world->scenes().ActiveSceneName() != "Main") Shell_Seams::Call(Shell_Seams::GetTimerCheck);
+    }
+  }
+  for (double* offer : {&iap.h_stage10, &iap.h_stage30, &iap.beginner_legendary, &iap.castle5, &iap.castle10}) {
+    if (*offer >= 0) *offer -= dt;
+  }
+
+  m_Time += dt;
+  if (data.SavingBoolean && m_Time >= 900 && !Data_Manager::SaveMode) {
+    Data_Manager::SaveMode = true;
+    Utils::Panel_Change(Panel::SavingMode);
+  }
+  if (engine::Input::GetMouseButtonDown(0)) m_Time = 0;
+}
+
+void Base_Manager::GetTimeCheck() {
+  if (!s_instance || s_Time->Web_Check_Running()) return;
+  s_instance->StartCoroutine(s_Time->WebChk());
+}
+
+void Base_Manager::ReturnDayCount() {
+  Data& d = Data_Manager::data;
+  d.Dungeon01Key = d.Dungeon02Key = d.Dungeon03Key = 2;
+  d.Launch = d.Night = 0;
+  d.ADSHero = d.ADSRelic = d.ADSEquipment = d.ADSGem = 2;
+  d.GachaFortune = 2;
+  d.CardGame = d.GoblinHunterGame = 2;
+  d.Dungeon01ADS = d.Dungeon02ADS = d.Dungeon03ADS = 1;
+  d.ADSTycoon = 2;
+  IAPClass& iap = s_Data->IAP_Class;
+  iap.daily_dungeon = iap.daily_tycoon = iap.daily_buff = 0;
+  d.AttentionADS = false;
+  d.GetWeekendReward = false;
+  d.DailyTycoon01 = d.DailyTycoon02 = d.DailyTycoon03 = d.DailyTycoon04 = d.DailyTycoon05 = d.DailyTycoon06 = 1;
+  d.SanctuaryADS = 1;
+  d.DailyQuestCount.fill(0);
+  d.DailyQuestClear.fill(false);
+}
+
+void Base_Manager::GetAdUnit() {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  engine::Camera* cam = engine::Camera::main();
+  world->Instantiate("Prefabs/Floating", cam ? &cam->transform() : nullptr);
+}
+
+// ---- first-start download ---------------------------------------------------------
+
+void Base_Manager::OnClick_BundleDown(const std::string& label) {
+  auto* bundles = Platform::Get().bundles;
+  if (!bundles) return;
+  auto& handle = s_Addressable->downHandle;
+  if (handle) return;  // one label at a time
+  handle = bundles->DownloadDependencies(label);
+  if (!handle) return;
+  StartCoroutine(DownloadCoroutine(handle, label));
+}
+
+engine::Routine Base_Manager::DownloadCoroutine(std::shared_ptr<services::BundleDownload> handle, std::string label) {
+  Addressable_Manager& am = *s_Addressable;
+  while (!handle->IsDone()) {
+    am.Percentage = handle->PercentComplete();
+    co_await engine::NextFrame{};
+  }
+  am.Percentage = handle->PercentComplete();
+  const bool ok = handle->Status() == services::DownloadStatus::Succeeded;
+  const std::string error = handle->Error();
+  if (auto* bundles = Platform::Get().bundles) bundles->Release(handle);
+  am.downHandle.reset();
+  if (!ok) {
+    // Reported, and the label stays first in line so the panel can offer it again.
+    engine::Debug::LogError("download of '" + label + "' failed: " + error);
+    Shell_Seams::Call(Shell_Seams::Download_Failed, label, error);
+    co_return;
+  }
+  auto& names = am.Labelnames;
+  names.erase(std::remove(names.begin(), names.end(), label), names.end());
+  if (!names.empty()) {
+    OnClick_BundleDown(names.front());
+  } else {
+    Shell_Seams::Call(Shell_Seams::Download_DisableObjCounting);
+    InitalizeDownload();
+  }
 }

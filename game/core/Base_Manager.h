@@ -11,10 +11,12 @@
 // roster, the stage table and the item holders, starts the login and lets the
 // title scene load the game.
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "game/core/TrainingClass.h"
 
 class Character_Manager;
@@ -31,6 +33,9 @@ class Tutorial_Manager;
 class ADS_Manager;
 class Adjust_Manager;
 class Addressable_Manager;
+namespace services {
+class BundleDownload;
+}
 
 class Base_Manager : public engine::Component {
  public:
@@ -62,15 +67,30 @@ class Base_Manager : public engine::Component {
   static void Initalize();
   void InitalizeDownload();
 
+  // Starts the server-time check on the root object (one at a time). Every save calls it.
+  static void GetTimeCheck();
+  // The daily reset of the per-day counters.
+  static void ReturnDayCount();
+  // The floating reward chest, under the main camera.
+  static void GetAdUnit();
+  // Downloads one asset label; the next label follows when it is done.
+  void OnClick_BundleDown(const std::string& label);
+
   // A fresh run: new managers in their order, empty holders and tables, default
   // records. The app calls it never; tests call it between runs.
   static void Reset_Run();
 
  protected:
   void Awake() override;
+  void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  engine::Routine Counting(int build, float timer);
+  engine::Routine SaveCoroutine();
+  engine::Routine DownloadCoroutine(std::shared_ptr<services::BundleDownload> handle, std::string label);
+
   static void Create_Managers();
   static bool trainingSlotsMade_;
   static bool managersMade_;

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/core/Base_Manager.h"
+#include "game/core/FirebaseControl.h"
 
 void RegisterGame(engine::World& world) {
   if (world.scenes().IsRegistered("Main")) return;
@@ -12,5 +13,6 @@ void RegisterGame(engine::World& world) {
     if (Base_Manager::s_instance) return;
     engine::GameObject* root = world.CreateObject("##Managers##");
     root->AddComponent<Base_Manager>();
+    if (FirebaseControl::Enabled()) root->AddComponent<FirebaseControl>();
   });
 }
