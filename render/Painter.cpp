@@ -343,6 +343,15 @@ void Painter::DrawWorldObjects(engine::World& world, const engine::Camera& cam) 
       };
       int idx[6] = {0, 1, 2, 0, 2, 3};
       SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+      if (i + 2 < n) {
+        // A round joint, so bends show no notch.
+        std::vector<Vertex> disc{{b, {0, 0}}};
+        for (int k = 0; k <= 12; ++k) {
+          float angle = static_cast<float>(k) / 12.0f * 6.2831853f;
+          disc.push_back({b + Vec2{std::cos(angle), std::sin(angle)} * hb, {0, 0}});
+        }
+        Fan(disc, cb, nullptr);
+      }
     }
   };
 
