@@ -166,3 +166,41 @@ INSTANTIATE_TEST_SUITE_P(Names, GameFonts,
                                            FontCase{"", "À l'œuvre"}));
 
 }  // namespace
+
+namespace {
+
+class FillAndAlign : public UiFixture {};
+
+TEST_F(FillAndAlign, RadialFillFromTheTopRunsClockwise) {
+  engine::CreateImage("Back", root(), {}, {1080, 1920}, {}, Color::Black());
+  auto* pie = engine::CreateImage("Cooldown", root(), {}, {400, 400}, {}, Color{1, 1, 1, 1});
+  pie->type = engine::ImageType::Filled;
+  pie->fillMethod = engine::FillMethod::Radial360;
+  pie->fillOrigin = 2;
+  pie->SetFillAmount(0.25f);  // the upper-right quarter
+  render::OffscreenRenderer r(1080, 1920);
+  ASSERT_TRUE(r.ok()) << r.error();
+  r.Render(world.world());
+  EXPECT_TRUE(Near(*r.Pixel(640, 860), Color::White())) << "upper right";
+  EXPECT_TRUE(Near(*r.Pixel(440, 860), Color::Black())) << "upper left";
+  EXPECT_TRUE(Near(*r.Pixel(640, 1060), Color::Black())) << "lower right";
+}
+
+TEST_F(FillAndAlign, AlignmentPlacesTextInsideItsBox) {
+  engine::CreateImage("Back", root(), {}, {1080, 1920}, {}, Color::Black());
+  auto* right = engine::CreateText("Right", root(), "99", 60, {1000, 100}, {0, 300}, engine::TextAnchor::MiddleRight);
+  auto* left = engine::CreateText("Left", root(), "99", 60, {1000, 100}, {0, -300}, engine::TextAnchor::LowerLeft);
+  (void)right;
+  (void)left;
+  render::OffscreenRenderer r(1080, 1920);
+  ASSERT_TRUE(r.ok()) << r.error();
+  r.Render(world.world());
+  // Right: box x 40..1040, y (pixels) 610..710.
+  EXPECT_GT(Inked(r, 900, 610, 1040, 710, Color::Black()), 200);
+  EXPECT_EQ(Inked(r, 40, 610, 800, 710, Color::Black()), 0);
+  // Lower left: box pixels y 1210..1310; the glyphs sit at the left, in the lower part.
+  EXPECT_GT(Inked(r, 40, 1240, 180, 1310, Color::Black()), 200);
+  EXPECT_EQ(Inked(r, 300, 1210, 1040, 1310, Color::Black()), 0);
+}
+
+}  // namespace
