@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
+#include "services/DumpNode.h"
+#include "services/Settings.h"
 
 #ifndef IDLE_DEFAULT_DATA_DIR
 #define IDLE_DEFAULT_DATA_DIR "data"
@@ -45,18 +47,32 @@ bool PrepareFolders(const Options& o) {
 
 int Main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  ParseResult parsed = ParseCommandLine(args);
+  services::SetFlagParse setFlags = services::ParseSetFlags(args);
+  if (!setFlags.errors.empty()) {
+    for (const auto& e : setFlags.errors) std::cerr << "idle-rpg: " << e.ToString() << "\n";
+    return 2;
+  }
+  ParseResult parsed = ParseCommandLine(setFlags.remaining);
   if (!parsed.error.empty()) {
     std::cerr << "idle-rpg: " << parsed.error << "\n";
     return 2;
   }
-  const Options& o = parsed.options;
+  Options& o = parsed.options;
   if (o.help) {
     std::cout << UsageText();
     return 0;
   }
   if (!PrepareFolders(o)) return 1;
   if (o.seed) engine::Random::InitState(*o.seed);
+
+  services::SettingsLoad settings = services::LoadSettings(engine::Paths::DataDir() / "settings.json",
+                                                           services::CurrentEnvironment(), setFlags.assignments);
+  if (!settings.Ok()) {
+    std::cerr << "idle-rpg: bad settings:\n" << settings.ErrorText() << "\n";
+    return 2;
+  }
+  o.settings = std::make_shared<services::Settings>(std::move(*settings.settings));
+  if (!o.dumpNode.empty()) return services::DumpNodeCommand(o.dumpNode, std::cout, std::cerr);
 
   if (o.headless) return RunHeadless(o);
   return RunWindow(o);

@@ -21,6 +21,9 @@ std::string UsageText() {
          "  --script FILE       run input steps from a file, then stop (see app/SCRIPTS.md)\n"
          "  --scene NAME        start in a registered scene (e.g. UiDemo) instead of the title\n"
          "  --size WxH          window size, also the screenshot size (default 540x960)\n"
+         "  --set KEY=VALUE     override one service setting (data/settings.json lists them;\n"
+         "                      IDLE_SETTING_<KEY> in the environment does the same)\n"
+         "  --dump-node PATH    print a stored database node as JSON (e.g. Users/<id>) and exit\n"
          "  --help              this text\n";
 }
 
@@ -41,7 +44,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.help = true;
     } else if (flag == "--headless") {
       o.headless = true;
-    } else if (flag == "--screenshot" || flag == "--script" || flag == "--scene" || flag == "--size") {
+    } else if (flag == "--screenshot" || flag == "--script" || flag == "--scene" || flag == "--size" ||
+               flag == "--dump-node") {
       auto v = value();
       if (!v || v->empty()) return fail(flag + " needs a value");
       if (flag == "--screenshot") {
@@ -50,6 +54,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         o.script = *v;
       } else if (flag == "--scene") {
         o.scene = *v;
+      } else if (flag == "--dump-node") {
+        o.dumpNode = *v;
       } else {
         auto x = v->find('x');
         auto w = x == std::string::npos ? std::nullopt : engine::ParseInt(v->substr(0, x));

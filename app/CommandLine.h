@@ -2,9 +2,14 @@
 // The executable's flags. Parsing never exits: it returns the options or a
 // message that names the bad flag or value.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace services {
+class Settings;
+}
 
 namespace app {
 
@@ -22,6 +27,10 @@ struct Options {
   int width = 540;           // window size; screenshots use it too when given
   int height = 960;
   bool sizeGiven = false;
+  std::string dumpNode;      // print this stored database node as JSON and exit
+  // The service settings after the settings file, the environment and every
+  // --set flag (filled by the app, not by the parser).
+  std::shared_ptr<services::Settings> settings;
 };
 
 struct ParseResult {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/GameServices.h"
 #include "app/Hosts.h"
 #include "app/ScriptDriver.h"
 #include "engine/Log.h"
@@ -12,6 +13,7 @@ namespace app {
 
 int RunHeadless(const Options& options) {
   engine::World world;
+  GameServices services(world, options);
   if (!StartWorld(world, options)) return 1;
   HeadlessHost host(world, options);
   int code = 0;
@@ -22,7 +24,7 @@ int RunHeadless(const Options& options) {
   } else {
     const double seconds = options.seconds < 0 ? 10.0 : options.seconds;
     const auto frames = static_cast<int64_t>(std::llround(seconds / options.step));
-    for (int64_t i = 0; i < frames; ++i) host.Frame();
+    for (int64_t i = 0; i < frames && !services.QuitRequested(); ++i) host.Frame();
   }
   if (code == 0 && !options.screenshot.empty()) {
     if (std::string e = host.Screenshot(options.screenshot); !e.empty()) {

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/GameServices.h"
 #include "app/Hosts.h"
 #include "app/ScriptDriver.h"
 #include "engine/Log.h"
@@ -27,6 +28,7 @@ int RunWindow(const Options& options) {
   int code = 0;
   {
     engine::World world;
+    GameServices services(world, options);
     if (!StartWorld(world, options)) return 1;
     WindowHost host(world, window, options);
     if (!options.script.empty()) {
@@ -35,7 +37,7 @@ int RunWindow(const Options& options) {
       if (r.exitCode != kScriptPassed) std::cerr << r.message << "\n";
       code = r.exitCode;
     } else {
-      while (options.seconds < 0 || world.clock().time < options.seconds) {
+      while ((options.seconds < 0 || world.clock().time < options.seconds) && !services.QuitRequested()) {
         if (!host.Frame()) break;
       }
     }

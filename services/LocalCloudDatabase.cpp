@@ -9,17 +9,18 @@ namespace services {
 std::filesystem::path DefaultCloudDatabaseFile() { return engine::Paths::UserDataDir() / "cloud.sqlite"; }
 
 LocalCloudDatabase::LocalCloudDatabase(engine::MainThreadQueue& queue, const std::filesystem::path& file,
-                                       bool reportAvailable)
+                                       bool reportAvailable, Threading threading)
     : queue_(queue), reportAvailable_(reportAvailable) {
   auto opened = NodeStore::Open(file, NodeStore::Mode::ReadWrite);
   store_ = std::move(opened.store);
   openError_ = opened.error;
   movedAside_ = opened.movedAside;
   if (!store_) engine::Debug::LogError("Cloud database unavailable: " + openError_);
-  worker_ = std::thread([this] { WorkerLoop(); });
+  if (threading == Threading::Background) worker_ = std::thread([this] { WorkerLoop(); });
 }
 
 LocalCloudDatabase::~LocalCloudDatabase() {
+  if (!worker_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -33,6 +34,10 @@ void LocalCloudDatabase::Deliver(engine::LifeToken token, std::function<void()> 
 }
 
 void LocalCloudDatabase::Enqueue(Job job) {
+  if (!worker_.joinable()) {
+    job.run(store_.get());
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));

@@ -20,9 +20,16 @@ std::filesystem::path DefaultCloudDatabaseFile();
 
 class LocalCloudDatabase final : public CloudDatabase {
  public:
+  // Background: requests run on a worker thread. Inline: each request runs at
+  // once on the caller's thread; its answer still arrives through the queue
+  // on a later frame. Headless runs step frames far faster than real time, so
+  // they use Inline to get the same answers on the same frames every run.
+  enum class Threading { Background, Inline };
+
   // `reportAvailable` false makes the start-up check answer "unavailable"
   // (a developer switch for trying the game without a database).
-  LocalCloudDatabase(engine::MainThreadQueue& queue, const std::filesystem::path& file, bool reportAvailable = true);
+  LocalCloudDatabase(engine::MainThreadQueue& queue, const std::filesystem::path& file, bool reportAvailable = true,
+                     Threading threading = Threading::Background);
   // Finishes every queued write; reads still waiting are answered Cancelled.
   ~LocalCloudDatabase() override;
 

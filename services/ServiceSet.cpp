@@ -58,8 +58,9 @@ std::unique_ptr<ServiceSet> MakeLocalServices(const Settings& settings, engine::
   device.networkReachable = settings.Flag("network_reachable");
   set->device = std::make_unique<LocalDevice>(device, *set->opener);
 
-  set->database = std::make_unique<LocalCloudDatabase>(queue, userData / "cloud.sqlite",
-                                                       settings.Flag("database_check_available"));
+  set->database = std::make_unique<LocalCloudDatabase>(
+      queue, userData / "cloud.sqlite", settings.Flag("database_check_available"),
+      options.headless ? LocalCloudDatabase::Threading::Inline : LocalCloudDatabase::Threading::Background);
 
   LocalAccountOptions account;
   account.stateFile = userData / "account.json";

@@ -214,3 +214,26 @@ TEST_F(LocalCloudDatabaseTest, DumpNodePrintsTheStoredNodeAsJson) {
 
 }  // namespace
 }  // namespace services
+
+namespace services {
+namespace {
+
+TEST(LocalCloudDatabaseInline, WorksOnTheCallersThreadButStillAnswersThroughTheQueue) {
+  testing_support::TempDir dir;
+  engine::MainThreadQueue queue;
+  LocalCloudDatabase db(queue, dir.path() / "cloud.sqlite", true, LocalCloudDatabase::Threading::Inline);
+  bool saved = false;
+  db.WriteChildren("Users/member0001", {{"User_Info", "{\"Stage\":4}"}}, engine::ForeverToken(),
+                   [&](const WriteResult& r) { saved = r.ok; });
+  std::optional<ReadResult> read;
+  db.Read("Users/member0001/User_Info/Stage", engine::ForeverToken(), [&](const ReadResult& r) { read = r; });
+  EXPECT_FALSE(saved) << "answers wait for the next frame";
+  EXPECT_FALSE(read.has_value());
+  queue.Drain();
+  EXPECT_TRUE(saved);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->snapshot.AsWholeNumber().value_or(0), 4);
+}
+
+}  // namespace
+}  // namespace services
