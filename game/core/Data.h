@@ -7,7 +7,9 @@
 #include <array>
 #include <string>
 
-class Data {
+#include "game/core/Saved_Fields.h"
+
+class Data : public Saved_Fields<Data> {
  public:
   int Stage = 0;
   double Coin = 0;
@@ -109,12 +111,8 @@ class Data {
 
   static constexpr int FieldCount = 97;
 
-  template <class Visitor>
-  void ForEachField(Visitor&& v) { Visit(*this, v); }
-  template <class Visitor>
-  void ForEachField(Visitor&& v) const { Visit(*this, v); }
-
  private:
+  friend class Saved_Fields<Data>;
   template <class Self, class Visitor>
   static void Visit(Self& s, Visitor& v) {
     v("Stage", s.Stage);

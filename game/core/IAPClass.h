@@ -3,7 +3,9 @@
 // seconds left of each timed offer (below 0 while the offer does not run).
 //
 // ForEachField(visitor) calls visitor(name, field) in declaration order.
-class IAPClass {
+#include "game/core/Saved_Fields.h"
+
+class IAPClass : public Saved_Fields<IAPClass> {
  public:
   int BuyIAP = 0;
   int Gem01 = 0;
@@ -45,12 +47,8 @@ class IAPClass {
   bool GetCastle10 = false;
   bool MainPASS = false;
 
-  template <class Visitor>
-  void ForEachField(Visitor&& v) { Visit(*this, v); }
-  template <class Visitor>
-  void ForEachField(Visitor&& v) const { Visit(*this, v); }
-
  private:
+  friend class Saved_Fields<IAPClass>;
   template <class Self, class Visitor>
   static void Visit(Self& s, Visitor& v) {
     v("BuyIAP", s.BuyIAP);

@@ -8,8 +8,9 @@
 #include <map>
 
 #include "game/core/Game_Enums.h"
+#include "game/core/Saved_Fields.h"
 
-class T_Data {
+class T_Data : public Saved_Fields<T_Data> {
  public:
   int Wood = 0;
   int Food = 0;
@@ -35,12 +36,8 @@ class T_Data {
   std::array<bool, 6> Upgrade_Count{};
   std::map<Building, int> Upgrading;
 
-  template <class Visitor>
-  void ForEachField(Visitor&& v) { Visit(*this, v); }
-  template <class Visitor>
-  void ForEachField(Visitor&& v) const { Visit(*this, v); }
-
  private:
+  friend class Saved_Fields<T_Data>;
   template <class Self, class Visitor>
   static void Visit(Self& s, Visitor& v) {
     v("Wood", s.Wood);

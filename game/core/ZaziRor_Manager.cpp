@@ -41,57 +41,46 @@ void ZaziRor_Manager::ZaziRor_Login() {
   account->SetPushStatus({true, true, true});
 }
 
+// The answers both logins treat alike: the service's status pop-up, or quitting.
+// True when `r` was one of them.
+bool ZaziRor_Manager::On_App_Status(const services::LoginResponse& r) {
+  using services::AccountResult;
+  if (r.result == AccountResult::UpdateNeeded || r.result == AccountResult::Maintenance) {
+    Account()->ShowAppStatusPopup(r.appStatusJson);
+    return true;
+  }
+  if (r.result == AccountResult::AppClose) {
+    onAppClose();
+    return true;
+  }
+  return false;
+}
+
 void ZaziRor_Manager::On_Auto_Login(const services::LoginResponse& r) {
   using services::AccountResult;
-  switch (r.result) {
-    case AccountResult::Success:
-      ID = r.memberId;
-      GetLoginSuccess = true;
-      Base_Manager::s_DB->LoadALL(ID);
-      Base_Manager::s_DB->LogEvent(std::string(services::Analytics::kEventLogin),
-                                   std::string(services::Analytics::kEventLogin), ID);
-      break;
-    case AccountResult::Cancelled:
-      engine::Debug::Log("Login_Cancel" + r.error);
-      break;
-    case AccountResult::Failed:
-      engine::Debug::Log("Login_Failed" + r.error);
-      break;
-    case AccountResult::UpdateNeeded:
-    case AccountResult::Maintenance:
-      Account()->ShowAppStatusPopup(r.appStatusJson);
-      break;
-    case AccountResult::AppClose:
-      onAppClose();
-      break;
-    case AccountResult::Exit:
-      break;
+  if (On_App_Status(r)) return;
+  if (r.result == AccountResult::Success) {
+    ID = r.memberId;
+    GetLoginSuccess = true;
+    Base_Manager::s_DB->LoadALL(ID);
+    Base_Manager::s_DB->LogEvent(std::string(services::Analytics::kEventLogin),
+                                 std::string(services::Analytics::kEventLogin), ID);
+  } else if (r.result == AccountResult::Cancelled) {
+    engine::Debug::Log("Login_Cancel" + r.error);
+  } else if (r.result == AccountResult::Failed) {
+    engine::Debug::Log("Login_Failed" + r.error);
   }
 }
 
 void ZaziRor_Manager::On_Screen_Login(const services::LoginResponse& r) {
-  using services::AccountResult;
-  switch (r.result) {
-    case AccountResult::Success:
-      ID = r.memberId;
-      GetLoginSuccess = true;
-      Base_Manager::s_Adjust->Event_Catch(Adjust_Manager::Setting_Token("attribution_token_sign_up"));
-      Base_Manager::s_DB->LogEvent(std::string(services::Analytics::kEventSignUp),
-                                   std::string(services::Analytics::kEventSignUp), ID);
-      Base_Manager::s_DB->LoadALL(ID);
-      break;
-    case AccountResult::UpdateNeeded:
-    case AccountResult::Maintenance:
-      Account()->ShowAppStatusPopup(r.appStatusJson);
-      break;
-    case AccountResult::AppClose:
-      onAppClose();
-      break;
-    case AccountResult::Cancelled:
-    case AccountResult::Failed:
-    case AccountResult::Exit:
-      break;
-  }
+  // Cancelled, failed and exit do nothing: the title scene offers the screen again.
+  if (On_App_Status(r) || r.result != services::AccountResult::Success) return;
+  ID = r.memberId;
+  GetLoginSuccess = true;
+  Base_Manager::s_Adjust->Event_Catch(Adjust_Manager::Setting_Token("attribution_token_sign_up"));
+  Base_Manager::s_DB->LogEvent(std::string(services::Analytics::kEventSignUp),
+                               std::string(services::Analytics::kEventSignUp), ID);
+  Base_Manager::s_DB->LoadALL(ID);
 }
 
 void ZaziRor_Manager::AppCheck() {

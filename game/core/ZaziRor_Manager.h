@@ -48,6 +48,7 @@ class ZaziRor_Manager {
  private:
   void On_Auto_Login(const services::LoginResponse& r);
   void On_Screen_Login(const services::LoginResponse& r);
+  bool On_App_Status(const services::LoginResponse& r);
   static services::PlatformAccount* Account();
 
   std::shared_ptr<int> life_ = std::make_shared<int>(0);

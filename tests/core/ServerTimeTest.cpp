@@ -13,8 +13,8 @@
 #include "game/core/Tycoon_Manager.h"
 #include "game/shell/Utils.h"
 #include "services/ServerTime.h"
-#include "tests/core/LocalTimeServer.h"
 #include "tests/core/PlatformFixture.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace {
 
@@ -78,8 +78,7 @@ class Rollover : public ServerTimeFixture, public testing::WithParamInterface<Ro
 
 TEST_P(Rollover, TheServerDateDrivesTheResets) {
   const RolloverCase& c = GetParam();
-  LocalTimeServer server;
-  server.SetDate(c.serverDate);
+  testing_support::LocalHttpServer server("date", c.serverDate);
   services::HttpServerTime http(world_->world().mainQueue(), server.Url(), 5);
   Platform::Get().serverTime = &http;
 

@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "tests/services/QueueHelpers.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace services {
 namespace {
@@ -36,29 +37,7 @@ TEST(HttpDate, ParsesRfc1123WithoutLocale) {
   }
 }
 
-// A web server on 127.0.0.1 at a free port, answering "/" with one chosen header.
-class LocalServer {
- public:
-  LocalServer(std::string headerName, std::string headerValue) {
-    server_.Get("/", [headerName, headerValue](const httplib::Request&, httplib::Response& res) {
-      res.set_header(headerName.c_str(), headerValue);
-      res.set_content("ok", "text/plain");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~LocalServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
+using LocalServer = testing_support::LocalHttpServer;
 
 TEST(HttpServerTime, ReadsTheDateHeaderWhateverItsCase) {
   for (const char* name : {"Date", "date", "DATE", "dAtE"}) {

@@ -1,41 +1,49 @@
 #pragma once
-// A web server on 127.0.0.1 whose answers carry a "date" header the test sets.
+// A web server on 127.0.0.1 at a free port that answers "/" with one header
+// the test chooses (and may change while it runs).
 #include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <httplib.h>
 
-class LocalTimeServer {
+namespace testing_support {
+
+class LocalHttpServer {
  public:
-  LocalTimeServer() {
+  LocalHttpServer(std::string headerName, std::string headerValue)
+      : name_(std::move(headerName)), value_(std::move(headerValue)) {
     server_.Get("/", [this](const httplib::Request&, httplib::Response& res) {
       std::lock_guard lock(mutex_);
-      res.set_header("date", date_);
+      res.set_header(name_.c_str(), value_);
       res.set_content("ok", "text/plain");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ~LocalTimeServer() {
+  ~LocalHttpServer() {
     server_.stop();
     thread_.join();
   }
-  LocalTimeServer(const LocalTimeServer&) = delete;
-  LocalTimeServer& operator=(const LocalTimeServer&) = delete;
+  LocalHttpServer(const LocalHttpServer&) = delete;
+  LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-  void SetDate(std::string httpDate) {
+  void SetHeaderValue(std::string value) {
     std::lock_guard lock(mutex_);
-    date_ = std::move(httpDate);
+    value_ = std::move(value);
   }
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
  private:
   httplib::Server server_;
   std::mutex mutex_;
-  std::string date_ = "Thu, 01 Jan 2026 00:00:00 GMT";
+  std::string name_;
+  std::string value_;
   int port_ = 0;
   std::thread thread_;
 };
+
+}  // namespace testing_support
