@@ -11,10 +11,16 @@
 // the earliest, never in the frame it suspended. It is stopped (its frame
 // destroyed, never resumed) when its owner is destroyed or its owner's object
 // is deactivated, or by StopCoroutine / StopAllCoroutines.
+//
+// One rule for code inside a routine: no temporary with a destructor in a
+// co_await expression (a std::string argument, a lambda capturing a
+// shared_ptr). g++ 12 destroys such temporaries twice. Name the value in a
+// local first; WaitUntil enforces this for its predicate.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -111,12 +117,32 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-struct WaitUntil {
-  std::function<bool()> predicate;
-  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+// `co_await WaitUntil([this] { return ready; });` resumes on the first frame
+// the predicate holds.
+//
+// The predicate may capture only what needs no destructor (pointers,
+// references, numbers): g++ 12 destroys the temporaries of a co_await
+// expression twice, which corrupts a captured shared_ptr or string. Keep such
+// state in a local of the routine and capture a pointer to it; the routine's
+// frame keeps it alive across the wait.
+template <class Predicate>
+struct WaitUntilAwaiter {
+  Predicate predicate;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::CoHandle h) const;
   void await_resume() const noexcept {}
 };
+
+template <class Predicate>
+WaitUntilAwaiter<Predicate> WaitUntil(Predicate predicate) {
+  static_assert(std::is_trivially_destructible_v<Predicate>,
+                "capture only pointers, references or numbers in a WaitUntil predicate (see Routine.h)");
+  return WaitUntilAwaiter<Predicate>{predicate};
+}
+
+template <class Predicate>
+void WaitUntilAwaiter<Predicate>::await_suspend(Routine::CoHandle h) const {
+  h.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0, predicate, 0};
+}
 
 }  // namespace engine

@@ -161,10 +161,6 @@ void NextFrame::await_suspend(Routine::CoHandle h) const {
   h.promise().wait = RoutineWait{RoutineWait::Kind::NextFrame, 0, {}, 0};
 }
 
-void WaitUntil::await_suspend(Routine::CoHandle h) const {
-  h.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0, predicate, 0};
-}
-
 bool Routine::ChildAwaiter::await_suspend(CoHandle parent) {
   auto& p = parent.promise();
   RoutineId id = p.scheduler->StartChild(std::move(child), p.id);

@@ -55,7 +55,8 @@ std::string Two_Digits(long v) {
 engine::Routine Time_Manager::WebChk() {
   Running_Flag running(webCheckRunning_);
   Answer answer = Ask_Server_Time();
-  co_await engine::WaitUntil([answer] { return answer->has_value(); });
+  const auto* pending = answer.get();
+  co_await engine::WaitUntil([pending] { return pending->has_value(); });
   const services::ServerTimeResult& r = **answer;
   if (!r.Ok()) {
     engine::Debug::LogWarning("server time: " + (r.error.empty() ? std::string("no usable date") : r.error));
@@ -91,7 +92,8 @@ void Time_Manager::Init() {
 
 engine::Routine Time_Manager::InitCheck() {
   Answer answer = Ask_Server_Time();
-  co_await engine::WaitUntil([answer] { return answer->has_value(); });
+  const auto* pending = answer.get();
+  co_await engine::WaitUntil([pending] { return pending->has_value(); });
   const services::ServerTimeResult& r = **answer;
   if (!r.Ok()) {
     engine::Debug::LogWarning("offline check: " + (r.error.empty() ? std::string("no usable date") : r.error));
@@ -162,7 +164,8 @@ std::string Time_Manager::GetTimerString(double value, bool Minute) {
 engine::Routine Time_Manager::CheckServerTime() {
   auto done = std::make_shared<bool>(false);
   Time_Class_NTP::Synchronization([done] { *done = true; });
-  co_await engine::WaitUntil([done] { return *done; });
+  const bool* finished = done.get();
+  co_await engine::WaitUntil([finished] { return *finished; });
   engine::Debug::Log("synchronised server time: " +
                      Local_Clock_Text::Format(services::ToLocalTime(Time_Class_NTP::NowTime())));
   isCheckIn = true;
