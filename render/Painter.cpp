@@ -257,9 +257,8 @@ void Painter::DrawImage(const engine::Image& img) {
 
 // ---- texts ------------------------------------------------------------------------------
 
-void Painter::DrawUiText(const engine::Text& text) {
-  auto* rt = text.rectTransform();
-  if (!rt || text.text.empty()) return;
+namespace {
+TextStyle StyleOf(const engine::Text& text) {
   TextStyle style;
   style.font = text.font;
   style.fontSize = text.fontSize;
@@ -268,6 +267,14 @@ void Painter::DrawUiText(const engine::Text& text) {
   style.richText = text.richText;
   style.wrap = text.wrap;
   style.lineSpacing = text.lineSpacing;
+  return style;
+}
+}  // namespace
+
+void Painter::DrawUiText(const engine::Text& text) {
+  auto* rt = text.rectTransform();
+  if (!rt || text.text.empty()) return;
+  TextStyle style = StyleOf(text);
   Vec3 s = text.transform().lossyScale();
   float unit = scale_ * std::fabs(s.y);
   if (unit <= 0 || std::fabs(s.x) <= 0) return;
@@ -289,13 +296,8 @@ void Painter::DrawWorldText(const engine::Text& text, Vec2 screenCentre, float u
   Vec3 s = text.transform().lossyScale();
   float unit = kWorldTextUnits * unitsToScreen * scale_ * std::fabs(s.y);
   if (unit <= 0 || s.x == 0.0f) return;
-  TextStyle style;
-  style.font = text.font;
-  style.fontSize = text.fontSize;
-  style.color = text.DrawColor();
-  style.alignment = text.alignment;
-  style.richText = text.richText;
-  style.lineSpacing = text.lineSpacing;
+  TextStyle style = StyleOf(text);
+  style.wrap = true;  // as a text without a rectangle always has: its box has no width to wrap at
   SDL_FPoint c = ToPixels(screenCentre);
   SDL_FRect box{c.x, c.y, 0, 0};
   if (auto* rt = text.rectTransform()) {
