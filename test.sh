@@ -7,7 +7,9 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 
 dir=build/test
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# The benchmarks are built (not run) so that they keep compiling; run them with
+# build/test/bench/idle_bench.
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DIDLE_BUILD_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build/sanitize
   flags=(-DCMAKE_BUILD_TYPE=Debug -DIDLE_SANITIZE=ON)
