@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  fonts-noto-cjk fonts-dejavu-core locales
+  fonts-noto-cjk fonts-dejavu-core locales xvfb xauth
 )
 
 missing=()
