@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "game/core/Platform.h"
 #include "services/ServiceSet.h"
+#include "services/screens/DrawnScreens.h"
 
 namespace app {
 
@@ -18,6 +19,8 @@ GameServices::GameServices(engine::World& world, const Options& options) {
           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
               std::chrono::duration<double>(engine::Time::unscaledTime())));
     };
+  } else {
+    services::UseDrawnScreens(local, world);
   }
   set_ = services::MakeLocalServices(*options.settings, world.mainQueue(), std::move(local));
   Platform_Services p;
