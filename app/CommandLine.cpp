@@ -73,7 +73,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!v) return fail(flag + " needs a value");
       if (flag == "--seconds") {
         auto d = engine::ParseDouble(*v);
-        if (!d || !std::isfinite(*d) || *d < 0) return fail("--seconds wants a number of seconds >= 0, got '" + *v + "'");
+        // Up to a year of game time; more would overflow the frame count.
+        if (!d || !std::isfinite(*d) || *d < 0 || *d > 365.0 * 24 * 3600) {
+          return fail("--seconds wants a number of seconds from 0 to 31536000, got '" + *v + "'");
+        }
         o.seconds = *d;
       } else if (flag == "--step") {
         auto d = engine::ParseDouble(*v);

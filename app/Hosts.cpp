@@ -52,8 +52,7 @@ bool WindowHost::Frame() {
   float elapsed = std::chrono::duration<float>(tickAt - lastTick_).count();
   lastTick_ = tickAt;
   world_.Tick(fixed_ ? dt : std::min(elapsed, 0.1f));
-  engine::PrepareUi(world_);
-  window_.Present(world_);
+  window_.Present(world_);  // lays the UI out as it draws
   auto due = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(dt));
   auto now = std::chrono::steady_clock::now();
   if (due > now) std::this_thread::sleep_until(due);

@@ -164,8 +164,10 @@ class Player {
   std::string ExpectText(const std::string& path, const std::string& expected) {
     engine::GameObject* o = FindObject(host_.world(), path);
     if (!o) return "no object at '" + path + "'";
+    // A player cannot read a hidden text, so neither does the check.
+    if (!o->activeInHierarchy()) return "'" + path + "' is not shown";
     engine::Text* text = o->GetComponent<engine::Text>();
-    if (!text) text = o->GetComponentInChildren<engine::Text>(true);
+    if (!text) text = o->GetComponentInChildren<engine::Text>(false);
     if (!text) return "'" + path + "' has no text";
     if (text->text != expected) {
       return "expected the text of '" + path + "' to be " + Quote(expected) + ", found " + Quote(text->text);

@@ -33,9 +33,13 @@ std::optional<std::vector<std::string>> Tokens(std::string_view s, std::string* 
   return out;
 }
 
+// Larger numbers make no sense in a script (a million seconds is eleven days
+// of game time) and would overflow the frame arithmetic.
+constexpr double kLargestNumber = 1e6;
+
 std::optional<double> Number(const std::string& s) {
   auto d = engine::ParseDouble(s);
-  if (!d || !std::isfinite(*d)) return std::nullopt;
+  if (!d || !std::isfinite(*d) || std::fabs(*d) > kLargestNumber) return std::nullopt;
   return d;
 }
 

@@ -97,6 +97,7 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroying_ = false;
   bool inBuildQueue_ = false;
+  bool released_ = false;  // OnDestroy has run and the world has let go of it
   // Set once a routine or delayed call was ever owned, so that destroying the
   // many components that never had one skips the scheduler scans.
   bool hadRoutine_ = false;

@@ -84,7 +84,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   from.erase(it);
 
-  Scene* scene = target ? target->scene_ : &self->world_->TargetSceneForNewRoots();
+  // A detached object stays in its own scene (a child of a kept object stays kept).
+  Scene* scene = target ? target->scene_ : self->scene_;
   self->parent_ = target;
   if (target) {
     target->children_.push_back(std::move(owned));
@@ -177,6 +178,11 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() {
   anchor_->object = nullptr;
+  // Normally released by DestroyTree; this keeps the world's update list
+  // honest whatever path deleted us.
+  for (auto& c : components_) {
+    if (!c->released_) world_->ReleaseComponent(c.get());
+  }
   // Children first, then components, so nothing outlives what it points into.
   children_.clear();
   components_.clear();
@@ -198,8 +204,11 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::ActivateTree(bool becameActive) {
-  // Index loops: a handler may add components or children while we walk.
+  // Index loops: a handler may add components or children while we walk. A
+  // handler may also flip the object back (a panel closing itself in
+  // OnEnable); the cascade stops there, as the newer change has its own.
   for (size_t i = 0; i < components_.size(); ++i) {
+    if (activeInHierarchy() != becameActive) return;
     Component* c = components_[i].get();
     if (becameActive) {
       if (c->inBuildQueue_) continue;  // woken when its build closes
@@ -214,6 +223,7 @@ void GameObject::ActivateTree(bool becameActive) {
     }
   }
   for (size_t i = 0; i < children_.size(); ++i) {
+    if (activeInHierarchy() != becameActive) return;
     GameObject* child = children_[i].get();
     if (child->activeSelf_) child->ActivateTree(becameActive);
   }
@@ -226,7 +236,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   world_->RegisterComponent(c);
   if (world_->buildDepth_ > 0) {
     c->inBuildQueue_ = true;
-    world_->buildQueue_.push_back(c);
+    world_->buildQueue_.push_back(c->anchor());
   } else if (activeInHierarchy()) {
     world_->WakeComponent(c);
   }

@@ -97,31 +97,31 @@ void Debug::ResetCounts() {
 }
 
 LogCapture::LogCapture() {
-  sinkId_ = Debug::AddSink([this](const LogEntry& e) {
-    std::lock_guard lock(mutex_);
-    entries_.push_back(e);
+  sinkId_ = Debug::AddSink([store = store_](const LogEntry& e) {
+    std::lock_guard lock(store->mutex);
+    store->entries.push_back(e);
   });
 }
 
 LogCapture::~LogCapture() { Debug::RemoveSink(sinkId_); }
 
 std::vector<LogEntry> LogCapture::Entries() const {
-  std::lock_guard lock(mutex_);
-  return entries_;
+  std::lock_guard lock(store_->mutex);
+  return store_->entries;
 }
 
 bool LogCapture::Contains(std::string_view text) const {
-  std::lock_guard lock(mutex_);
-  for (const auto& e : entries_) {
+  std::lock_guard lock(store_->mutex);
+  for (const auto& e : store_->entries) {
     if (e.message.find(text) != std::string::npos) return true;
   }
   return false;
 }
 
 int LogCapture::Count(LogLevel level) const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(store_->mutex);
   int n = 0;
-  for (const auto& e : entries_) n += e.level == level ? 1 : 0;
+  for (const auto& e : store_->entries) n += e.level == level ? 1 : 0;
   return n;
 }
 

@@ -2,6 +2,7 @@
 // The game's debug log. Every layer writes here; sinks decide where it goes
 // (stderr, a file in the user's data folder, a test's capture).
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -51,8 +52,13 @@ class LogCapture {
   int Count(LogLevel level) const;
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<LogEntry> entries_;
+  // Shared with the sink, so a line logged by another thread while this
+  // capture goes away lands in memory that still exists.
+  struct Store {
+    std::mutex mutex;
+    std::vector<LogEntry> entries;
+  };
+  std::shared_ptr<Store> store_ = std::make_shared<Store>();
   int sinkId_;
 };
 

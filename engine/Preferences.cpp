@@ -16,6 +16,8 @@ using nlohmann::json;
 struct Store {
   std::mutex mutex;
   std::optional<json> values;
+  // The file exists but could not be read: never write over it this run.
+  bool readOnly = false;
 };
 
 Store& TheStore() {
@@ -28,9 +30,18 @@ std::filesystem::path FilePath() { return Paths::UserDataDir() / "preferences.js
 json& Loaded(Store& s) {
   if (s.values) return *s.values;
   s.values = json::object();
+  s.readOnly = false;
   auto path = FilePath();
   auto text = ReadWholeFile(path);
-  if (!text) return *s.values;
+  if (!text) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+      s.readOnly = true;
+      Debug::LogError("preferences file " + path.string() +
+                      " cannot be read; defaults are used and the file is left as it is");
+    }
+    return *s.values;
+  }
   json parsed = json::parse(*text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
     auto aside = path;
@@ -45,6 +56,7 @@ json& Loaded(Store& s) {
 }
 
 void Persist(const json& values) {
+  if (TheStore().readOnly) return;
   std::string error;
   if (!WriteFileAtomically(FilePath(), values.dump(2), &error)) {
     Debug::LogError("preferences not saved: " + error);

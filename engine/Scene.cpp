@@ -52,8 +52,8 @@ void SceneManager::EndOfFrame(float unscaledDelta) {
   std::vector<std::string> loads;
   loads.swap(pendingLoads_);
   for (const auto& name : loads) {
-    const Registered* s = FindScene(name);
-    world_.BuildScene(name, s->builder);
+    Builder build = FindScene(name)->builder;  // a builder may register scenes
+    world_.BuildScene(name, build);
     sceneLoaded.Raise(name);
   }
   // Background loads go one at a time, in the order they were asked for.
@@ -64,8 +64,8 @@ void SceneManager::EndOfFrame(float unscaledDelta) {
   op->progress_ = std::min(0.9f, 0.9f * ratio);
   if (op->progress_ < 0.9f || !op->allowSceneActivation) return;
   asyncLoads_.erase(asyncLoads_.begin());
-  const Registered* s = FindScene(op->scene_);
-  world_.BuildScene(op->scene_, s->builder);
+  Builder build = FindScene(op->scene_)->builder;
+  world_.BuildScene(op->scene_, build);
   op->progress_ = 1.0f;
   op->done_ = true;
   sceneLoaded.Raise(op->scene_);

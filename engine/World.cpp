@@ -87,6 +87,14 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* World::Instantiate(const std::string& templatePath, Transform* parent) {
+  return InstantiateAt(templatePath, parent, std::nullopt);
+}
+
+GameObject* World::Instantiate(const std::string& templatePath, Vec3 position, Transform* parent) {
+  return InstantiateAt(templatePath, parent, position);
+}
+
+GameObject* World::InstantiateAt(const std::string& templatePath, Transform* parent, std::optional<Vec3> position) {
   const Templates::Builder* builder = templates_.Find(templatePath);
   if (!builder) {
     Debug::LogError("no object template at '" + templatePath + "'");
@@ -95,18 +103,22 @@ GameObject* World::Instantiate(const std::string& templatePath, Transform* paren
   Templates::Builder build = *builder;  // the builder may register more templates
   BeginBuild();
   GameObject* root = CreateObject(LastSegment(templatePath), parent);
+  // Placed before anything wakes, so Awake already sees where it stands.
+  if (position) root->transform().SetPosition(*position);
+  bool built = true;
   try {
     build(*root);
   } catch (const std::exception& e) {
     Debug::LogError("template '" + templatePath + "' failed to build: " + e.what());
+    built = false;
+  }
+  if (!built) {
+    // A half-built copy never wakes: it goes before the build closes.
+    DestroyImmediate(root);
+    EndBuild();
+    return nullptr;
   }
   EndBuild();
-  return root;
-}
-
-GameObject* World::Instantiate(const std::string& templatePath, Vec3 position, Transform* parent) {
-  GameObject* root = Instantiate(templatePath, parent);
-  if (root) root->transform().SetPosition(position);
   return root;
 }
 
@@ -118,13 +130,17 @@ void World::EndBuild() {
     return;
   }
   if (--buildDepth_ > 0) return;
-  std::vector<Component*> batch;
+  std::vector<std::weak_ptr<Anchor>> batch;
   batch.swap(buildQueue_);
-  for (Component* c : batch) c->inBuildQueue_ = false;
-  // Waking may destroy immediately; registry slots tell us who is still here.
-  for (Component* c : batch) {
-    if (c->registryIndex_ >= components_.size() || components_[c->registryIndex_] != c) continue;
-    if (c->owner_->activeInHierarchy()) WakeComponent(c);
+  for (auto& weak : batch) {
+    if (auto a = weak.lock(); a && a->component) a->component->inBuildQueue_ = false;
+  }
+  // Waking may destroy others at once; the anchors tell us who is still here.
+  for (auto& weak : batch) {
+    auto a = weak.lock();
+    if (!a || !a->component) continue;
+    Component* c = a->component;
+    if (!c->destroying_ && c->owner_->activeInHierarchy()) WakeComponent(c);
   }
 }
 
@@ -237,16 +253,21 @@ void World::DisableComponent(Component* c) {
 void World::QueueStart(Component* c) {
   if (c->startQueued_) return;
   c->startQueued_ = true;
-  startQueue_.push_back(c);
+  startQueue_.push_back(c->anchor());
 }
 
 void World::RunStarts() {
   // Start may create components, which queue their own Start: loop until quiet.
   while (!startQueue_.empty()) {
-    std::vector<Component*> batch;
+    std::vector<std::weak_ptr<Anchor>> batch;
     batch.swap(startQueue_);
-    for (Component* c : batch) c->startQueued_ = false;
-    for (Component* c : batch) {
+    for (auto& weak : batch) {
+      if (auto a = weak.lock(); a && a->component) a->component->startQueued_ = false;
+    }
+    for (auto& weak : batch) {
+      auto a = weak.lock();
+      if (!a || !a->component) continue;
+      Component* c = a->component;
       if (c->started_ || !c->enabledCalled_ || c->destroying_) continue;
       c->started_ = true;
       Guard(c, "Start", [&] { LifecycleCalls::Start(c); });
@@ -268,18 +289,14 @@ void World::RunUpdates(bool late) {
 }
 
 void World::ReleaseComponent(Component* c) {
+  c->released_ = true;
   if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
     components_[c->registryIndex_] = nullptr;
     componentsDirty_ = true;
   }
-  if (c->startQueued_) {
-    startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
-    c->startQueued_ = false;
-  }
-  if (c->inBuildQueue_) {
-    buildQueue_.erase(std::remove(buildQueue_.begin(), buildQueue_.end(), c), buildQueue_.end());
-    c->inBuildQueue_ = false;
-  }
+  // Queued anchors of a released component simply expire with it.
+  c->startQueued_ = false;
+  c->inBuildQueue_ = false;
   if (c->hadRoutine_) routines_.StopOwnedBy(c);
   if (c->hadInvoke_) CancelInvokes(c, nullptr);
 }
@@ -294,7 +311,7 @@ void World::Destroy(GameObject* object, float delaySeconds) {
     return;
   }
   object->destroyPending_ = true;
-  destroyQueue_.push_back(object);
+  destroyQueue_.push_back(object->anchor());
 }
 
 void World::Destroy(Component* component, float delaySeconds) {
@@ -305,35 +322,42 @@ void World::Destroy(Component* component, float delaySeconds) {
     return;
   }
   component->destroying_ = true;
-  componentDestroyQueue_.push_back(component);
+  componentDestroyQueue_.push_back(component->anchor());
 }
 
 void World::DestroyTree(GameObject* object) {
   // Every component of the subtree is disabled before any is destroyed, so an
-  // OnDestroy never finds a sibling still running.
-  std::vector<GameObject*> order;
-  std::vector<GameObject*> stack{object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    order.push_back(o);
-    o->destroyPending_ = true;
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
-  }
-  for (GameObject* o : order) {
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      c->destroying_ = true;
-      DisableComponent(c);
+  // OnDestroy never finds a sibling still running. A callback may add objects
+  // or components to the dying tree; passes repeat until one finds nothing new.
+  for (;;) {
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      order.push_back(o);
+      o->destroyPending_ = true;
+      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
-  }
-  for (GameObject* o : order) {
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (c->hadRoutine_) routines_.StopOwnedBy(c);
-      if (c->awoken_) Guard(c, "OnDestroy", [&] { LifecycleCalls::OnDestroy(c); });
-      ReleaseComponent(c);
+    for (GameObject* o : order) {
+      for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        c->destroying_ = true;
+        DisableComponent(c);
+      }
     }
+    bool released = false;
+    for (GameObject* o : order) {
+      for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->released_) continue;
+        released = true;
+        if (c->hadRoutine_) routines_.StopOwnedBy(c);
+        if (c->awoken_) Guard(c, "OnDestroy", [&] { LifecycleCalls::OnDestroy(c); });
+        ReleaseComponent(c);
+      }
+    }
+    if (!released) return;
   }
 }
 
@@ -351,8 +375,7 @@ void World::DestroyImmediate(GameObject* object) {
 void World::FlushDestroyed() {
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     std::vector<std::weak_ptr<Anchor>> comps;
-    for (Component* c : componentDestroyQueue_) comps.push_back(c->anchor());
-    componentDestroyQueue_.clear();
+    comps.swap(componentDestroyQueue_);
     for (auto& weak : comps) {
       auto a = weak.lock();
       if (!a || !a->component) continue;
@@ -370,8 +393,7 @@ void World::FlushDestroyed() {
       }
     }
     std::vector<std::weak_ptr<Anchor>> objs;
-    for (GameObject* o : destroyQueue_) objs.push_back(o->anchor());
-    destroyQueue_.clear();
+    objs.swap(destroyQueue_);
     for (auto& weak : objs) {
       auto a = weak.lock();
       if (!a || !a->object) continue;

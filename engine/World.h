@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,6 +97,7 @@ class World {
   };
   using DueKey = std::pair<double, uint64_t>;  // (game time due, call order)
 
+  GameObject* InstantiateAt(const std::string& templatePath, Transform* parent, std::optional<Vec3> position);
   void RegisterComponent(Component* c);
   void WakeComponent(Component* c);  // Awake + OnEnable + Start queue, as the object allows
   void EnableComponent(Component* c);
@@ -129,11 +131,13 @@ class World {
   Scene* building_ = nullptr;
 
   std::vector<Component*> components_;  // update order; nulls compacted each frame
-  std::vector<Component*> startQueue_;
-  std::vector<Component*> buildQueue_;
+  // Queues hold anchors, not pointers: anything in them may be deleted
+  // (a scene unload, DestroyImmediate) before the queue is read.
+  std::vector<std::weak_ptr<Anchor>> startQueue_;
+  std::vector<std::weak_ptr<Anchor>> buildQueue_;
   int buildDepth_ = 0;
-  std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  std::vector<std::weak_ptr<Anchor>> destroyQueue_;
+  std::vector<std::weak_ptr<Anchor>> componentDestroyQueue_;
   std::multimap<DueKey, DelayedCall> delayedCalls_;
   std::multimap<DueKey, DelayedDestroy> delayedDestroys_;
   uint64_t callOrder_ = 0;

@@ -46,8 +46,18 @@ bool OffscreenRenderer::SavePng(const std::string& file) {
   std::error_code ec;
   auto parent = std::filesystem::path(file).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+  // Written beside the target and renamed over it, so a failed write never
+  // leaves a truncated picture behind.
+  std::string partial = file + ".partial";
+  if (IMG_SavePNG(surface_, partial.c_str()) != 0) {
     error_ = "cannot write " + file + ": " + IMG_GetError();
+    std::filesystem::remove(partial, ec);
+    return false;
+  }
+  std::filesystem::rename(partial, file, ec);
+  if (ec) {
+    error_ = "cannot write " + file + ": " + ec.message();
+    std::filesystem::remove(partial, ec);
     return false;
   }
   return true;

@@ -12,6 +12,7 @@ std::unique_ptr<AudioBackend>& Current() {
 
 AudioVoice RecordingAudioBackend::Play(const std::string& clip, float volume, bool loop) {
   AudioVoice v = next_++;
+  if (played_.size() >= kHistory) played_.erase(played_.begin(), played_.begin() + kHistory / 2);
   played_.push_back({clip, volume, loop, v});
   if (loop) looping_.push_back(v);
   return v;

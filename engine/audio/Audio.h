@@ -37,7 +37,10 @@ class RecordingAudioBackend : public AudioBackend {
   // Looping voices play until stopped; one-shots count as finished at once.
   bool IsPlaying(AudioVoice voice) const override;
 
+  // The most recent plays, oldest first (at most kHistory of them: a long
+  // headless run plays sounds for hours).
   const std::vector<Played>& played() const { return played_; }
+  static constexpr size_t kHistory = 4096;
   void Clear() { played_.clear(); }
   float VolumeOf(AudioVoice voice) const;
 

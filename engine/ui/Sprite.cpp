@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <string>
+#include <unordered_map>
 
 #include "engine/Resources.h"
 
@@ -32,10 +34,16 @@ std::optional<Vec2> SpriteFiles::ReadPngSize(const std::string& file) {
 }
 
 Vec2 Sprite::NativeSize() const {
+  // Asked for every sprite renderer on every drawn frame: the file lookup and
+  // header read happen once per name.
+  static std::unordered_map<std::string, Vec2> sizes;
+  if (auto it = sizes.find(name); it != sizes.end()) return it->second;
+  Vec2 size = kPlaceholderSpriteSize;
   if (auto f = SpriteFiles::Find(name)) {
-    if (auto s = SpriteFiles::ReadPngSize(*f)) return *s;
+    if (auto s = SpriteFiles::ReadPngSize(*f)) size = *s;
   }
-  return kPlaceholderSpriteSize;
+  sizes.emplace(name, size);
+  return size;
 }
 
 }  // namespace engine
