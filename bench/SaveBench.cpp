@@ -39,7 +39,7 @@ void BM_BuildOneSave(benchmark::State& state) {
   BuildHolders();
   size_t bytes = 0;
   for (auto _ : state) {
-    auto children = Save_Layout::Build_Children();
+    auto children = Save_Layout::Build_Children(nlohmann::ordered_json::object());
     bytes = 0;
     for (const auto& c : children) bytes += c.rawJson.size();
     benchmark::DoNotOptimize(children);

@@ -19,6 +19,7 @@ void Adjust_Manager::Init(bool testMode) {
 void Adjust_Manager::Event_Catch(const std::string& token) {
   auto* attribution = Platform::Get().attribution;
   if (!attribution || token.empty()) return;
+  engine::Debug::Log("Event Type : ");  // the token itself never reaches the log
   attribution->TrackEvent(token);
 }
 

@@ -168,8 +168,9 @@ engine::Routine Base_Manager::Counting(int build, float timer) {
 
 engine::Routine Base_Manager::SaveCoroutine() {
   co_await engine::WaitForSeconds(15.0f);
-  s_DB->Save(DB_State::Info, false);
+  // The next round is armed first, so one failing save never ends the loop.
   StartCoroutine(SaveCoroutine());
+  s_DB->Save(DB_State::Info, false);
 }
 
 void Base_Manager::Update() {

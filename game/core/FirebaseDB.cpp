@@ -35,6 +35,7 @@ void FirebaseDB::Save(DB_State state, bool New) {
   if (New) {
     Data_Manager::data = Data();
     Tycoon_Manager::tycoon_Data = T_Data();
+    Loaded_Node = nlohmann::ordered_json::object();
   }
   Base_Manager::GetTimeCheck();
 
@@ -52,7 +53,7 @@ void FirebaseDB::Save(DB_State state, bool New) {
     return;
   }
   if (db) {
-    db->WriteChildren(*node, Save_Layout::Build_Children(), life_, [](const services::WriteResult& r) {
+    db->WriteChildren(*node, Save_Layout::Build_Children(Loaded_Node), life_, [](const services::WriteResult& r) {
       if (!r.ok) engine::Debug::LogError("save failed: " + r.error);
     });
     ++savesWritten_;
@@ -110,6 +111,7 @@ void FirebaseDB::On_Loaded(const std::string& id, const services::ReadResult& re
 
 void FirebaseDB::Apply_Node(const services::ReadResult& result) {
   const services::DataSnapshot& node = result.snapshot;
+  Loaded_Node = node.Value().is_object() ? node.Value() : nlohmann::ordered_json::object();
 
   Data data;
   Save_Layout::Read_User_Info(node.Child("User_Info"), data);
@@ -133,6 +135,9 @@ void FirebaseDB::Apply_Node(const services::ReadResult& result) {
   Save_Layout::Read_Relic(node.Child("Relic"));
   Save_Layout::Read_Equipment(node.Child("Equipment"));
   Save_Layout::Read_Archievement(node.Child("Archievement"));
+  // The relic bonuses follow the levels just loaded, not the defaults they
+  // were first summed from.
+  Data_Manager::Relics_Damage_Counting();
 
   Tycoon_Manager::Init();
   ZaziRor_Manager::GetDataSuccess = true;

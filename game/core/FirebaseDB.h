@@ -53,6 +53,8 @@ class FirebaseDB {
 
   // The "Character" child as it was last loaded.
   nlohmann::ordered_json Character_data = nlohmann::ordered_json::object();
+  // The whole node as it was loaded; every save is built on top of it.
+  nlohmann::ordered_json Loaded_Node = nlohmann::ordered_json::object();
   std::map<std::string, nlohmann::ordered_json> Relic_data;
 
  private:

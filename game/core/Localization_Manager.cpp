@@ -1,5 +1,8 @@
 #include "game/core/Localization_Manager.h"
 
+#include "game/core/Platform.h"
+#include "services/Device.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -46,6 +49,23 @@ std::string Environment_Language() {
   return "English";
 }
 
+// The device service owns the device's language; the environment serves when
+// no device has been handed in (tools, some tests).
+std::string Device_Or_Environment_Language() {
+  if (auto* device = Platform::Get().device) {
+    switch (device->Language()) {
+      case services::DeviceLanguage::Korean: return "Korean";
+      case services::DeviceLanguage::English: return "English";
+      case services::DeviceLanguage::Japanese: return "Japanese";
+      case services::DeviceLanguage::ChineseSimplified: return "ChineseSimplified";
+      case services::DeviceLanguage::ChineseTraditional: return "ChineseTraditional";
+      case services::DeviceLanguage::French: return "French";
+      case services::DeviceLanguage::Vietnamese: return "Vietnamese";
+    }
+  }
+  return Environment_Language();
+}
+
 bool Is_Known_Code(const std::string& code) {
   const auto& codes = Localization_Manager::Codes();
   return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -53,7 +73,7 @@ bool Is_Known_Code(const std::string& code) {
 
 }  // namespace
 
-std::function<std::string()> Localization_Manager::Device_Language = Environment_Language;
+std::function<std::string()> Localization_Manager::Device_Language = Device_Or_Environment_Language;
 
 const std::vector<std::string>& Localization_Manager::Codes() {
   static const std::vector<std::string> codes = {"kr", "en", "jp", "zh-chs", "zh-cht", "vn", "fr"};
@@ -159,7 +179,7 @@ void Localization_Manager::Reset() {
   LocalAccess.clear();
   FONT.clear();
   FONT_TMP.clear();
-  Device_Language = Environment_Language;
+  Device_Language = Device_Or_Environment_Language;
 }
 
 // ---- String_Data -------------------------------------------------------------

@@ -230,6 +230,21 @@ std::string Join(const Array& values, Format format, bool trailing) {
   return out;
 }
 
+// The loaded child as the starting point of its save (an object, else empty).
+ordered_json Start_From(const ordered_json& loaded) {
+  return loaded.is_object() ? loaded : ordered_json::object();
+}
+
+// `written` ("a/b/") followed by the loaded list's entries past `count`, so
+// slots the table no longer has keep their saved values.
+std::string With_Extra_Parts(std::string written, const ordered_json& loaded, const char* member, size_t count) {
+  if (!loaded.is_object() || !loaded.contains(member) || !loaded[member].is_string()) return written;
+  auto parts = Text_Split::Split(loaded[member].get<std::string>(), '/');
+  if (!parts.empty() && parts.back().empty()) parts.pop_back();  // the text ends in "/"
+  for (size_t i = count; i < parts.size(); ++i) written += parts[i] + "/";
+  return written;
+}
+
 std::vector<std::string> Parts_Of(const DataSnapshot& child, const char* member) {
   if (!child.HasChild(member)) return {};
   return Text_Split::Split(child.Child(member).AsText(), '/');
@@ -242,8 +257,8 @@ std::vector<std::string> Parts_Of(const DataSnapshot& child, const char* member)
 ordered_json Save_Layout::User_Info(const Data& data) { return Record_Object(data); }
 ordered_json Save_Layout::IAP(const IAPClass& iap) { return Record_Object(iap); }
 
-ordered_json Save_Layout::Character() {
-  ordered_json out = ordered_json::object();
+ordered_json Save_Layout::Character(const ordered_json& loaded) {
+  ordered_json out = Start_From(loaded);
   for (auto& [name, hero] : Character_Manager::Character_Holder) out[name] = Count_Level(hero.Count, hero.Level);
   std::string party;
   for (const auto& slot : Character_Manager::Equipment_Character) party += slot + "/";
@@ -251,46 +266,63 @@ ordered_json Save_Layout::Character() {
   return out;
 }
 
-ordered_json Save_Layout::Relic() {
-  ordered_json out = ordered_json::object();
+ordered_json Save_Layout::Relic(const ordered_json& loaded) {
+  ordered_json out = Start_From(loaded);
   for (auto& [key, relic] : Data_Manager::Relics_Holder) out[key + "String"] = Count_Level(relic.Count, relic.Level);
   return out;
 }
 
-ordered_json Save_Layout::Tycoon(const T_Data& town) {
+ordered_json Save_Layout::Tycoon(const T_Data& town, const ordered_json& loaded) {
   ordered_json out = ordered_json::object();
   for (const auto& entry : Town_Ints()) out[entry.name] = std::to_string(town.*(entry.field));
   out["Timer_List"] = Join(town.Timer_List, [](float v) { return Finite_Text(v); }, false);
   out["Upgrade_Count"] = Join(town.Upgrade_Count, [](bool v) { return Flag_Text(v); }, false);
   out["Buff"] = Join(town.Buff, [](double v) { return Finite_Text(v); }, false);
   const auto& slots = Base_Manager::T_Class;
-  out["valueCheckOne"] = Join(slots, [](const TrainingClass& t) { return std::to_string(t.valueCheckOne); }, true);
-  out["valueCheckTwo"] = Join(slots, [](const TrainingClass& t) { return std::to_string(t.valueCheckTwo); }, true);
-  out["Special"] = Join(slots, [](const TrainingClass& t) { return Flag_Text(t.Special); }, true);
+  const size_t n = slots.size();
+  out["valueCheckOne"] = With_Extra_Parts(
+      Join(slots, [](const TrainingClass& t) { return std::to_string(t.valueCheckOne); }, true), loaded,
+      "valueCheckOne", n);
+  out["valueCheckTwo"] = With_Extra_Parts(
+      Join(slots, [](const TrainingClass& t) { return std::to_string(t.valueCheckTwo); }, true), loaded,
+      "valueCheckTwo", n);
+  out["Special"] =
+      With_Extra_Parts(Join(slots, [](const TrainingClass& t) { return Flag_Text(t.Special); }, true), loaded,
+                       "Special", n);
   return out;
 }
 
-ordered_json Save_Layout::Archievement() {
-  ordered_json out = ordered_json::object();
+ordered_json Save_Layout::Archievement(const ordered_json& loaded) {
+  ordered_json out = Start_From(loaded);
   for (auto& [key, a] : Data_Manager::Archievement_Holder) out[key] = std::to_string(a.Level);
   return out;
 }
 
-ordered_json Save_Layout::Equipment() {
-  ordered_json out = ordered_json::object();
+ordered_json Save_Layout::Equipment(const ordered_json& loaded) {
+  ordered_json out = Start_From(loaded);
   for (auto& [key, item] : Data_Manager::Equipment_Holder) out[key + "String"] = Count_Level(item.Count, item.Level);
   return out;
 }
 
-std::vector<services::ChildWrite> Save_Layout::Build_Children() {
+namespace {
+// A text that is not valid UTF-8 (a table saved in another encoding) is
+// written with replacement characters rather than failing the whole save.
+std::string Json_Text(const ordered_json& j) { return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
+}  // namespace
+
+std::vector<services::ChildWrite> Save_Layout::Build_Children(const ordered_json& loaded) {
+  auto child = [&loaded](const char* name) -> const ordered_json& {
+    static const ordered_json none;
+    return loaded.is_object() && loaded.contains(name) ? loaded[name] : none;
+  };
   return {
-      {"User_Info", User_Info(Data_Manager::data).dump()},
-      {"Character", Character().dump()},
-      {"Relic", Relic().dump()},
-      {"Tycoon", Tycoon(Tycoon_Manager::tycoon_Data).dump()},
-      {"Archievement", Archievement().dump()},
-      {"IAP", IAP(Base_Manager::s_Data->IAP_Class).dump()},
-      {"Equipment", Equipment().dump()},
+      {"User_Info", Json_Text(User_Info(Data_Manager::data))},
+      {"Character", Json_Text(Character(child("Character")))},
+      {"Relic", Json_Text(Relic(child("Relic")))},
+      {"Tycoon", Json_Text(Tycoon(Tycoon_Manager::tycoon_Data, child("Tycoon")))},
+      {"Archievement", Json_Text(Archievement(child("Archievement")))},
+      {"IAP", Json_Text(IAP(Base_Manager::s_Data->IAP_Class))},
+      {"Equipment", Json_Text(Equipment(child("Equipment")))},
   };
 }
 

@@ -27,16 +27,19 @@ class T_Data;
 
 class Save_Layout {
  public:
-  // The seven children in save order, built from the live records.
-  static std::vector<services::ChildWrite> Build_Children();
+  // The seven children in save order, built from the live records on top of
+  // `loaded`, the node as the load found it: a member no live record writes
+  // (a hero, relic or item whose table row is missing this run, a training
+  // slot past the table's end) is carried over, not deleted.
+  static std::vector<services::ChildWrite> Build_Children(const nlohmann::ordered_json& loaded);
 
   static nlohmann::ordered_json User_Info(const Data& data);
-  static nlohmann::ordered_json Character();
-  static nlohmann::ordered_json Relic();
-  static nlohmann::ordered_json Tycoon(const T_Data& town);
-  static nlohmann::ordered_json Archievement();
+  static nlohmann::ordered_json Character(const nlohmann::ordered_json& loaded = {});
+  static nlohmann::ordered_json Relic(const nlohmann::ordered_json& loaded = {});
+  static nlohmann::ordered_json Tycoon(const T_Data& town, const nlohmann::ordered_json& loaded = {});
+  static nlohmann::ordered_json Archievement(const nlohmann::ordered_json& loaded = {});
   static nlohmann::ordered_json IAP(const IAPClass& iap);
-  static nlohmann::ordered_json Equipment();
+  static nlohmann::ordered_json Equipment(const nlohmann::ordered_json& loaded = {});
 
   // Readers: each fills what the child holds into the given record or the
   // live holders, leaving everything else as it is.

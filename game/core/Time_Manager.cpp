@@ -1,6 +1,8 @@
 #include "game/core/Time_Manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -130,7 +132,10 @@ engine::Routine Time_Manager::InitCheck() {
   for (Stock s : {Stock{Building::Yard, &T_Data::S_Wood}, Stock{Building::Ranch, &T_Data::S_Food},
                   Stock{Building::Mine, &T_Data::S_Jewel}}) {
     int perUnit = Tycoon_Manager::Seconds_Per_Unit(s.building);
-    if (perUnit > 0) town.*(s.stock) += static_cast<int>((away / 2) / perUnit);
+    if (perUnit <= 0) continue;
+    // In 64 bits and capped, so a long absence can never wrap a stock negative.
+    long long stock = static_cast<long long>(town.*(s.stock)) + (away / 2) / perUnit;
+    town.*(s.stock) = static_cast<int>(std::min<long long>(stock, std::numeric_limits<int>::max()));
   }
 
   // The paid permanent speed-up is never switched off here.

@@ -245,3 +245,48 @@ TEST_F(PlayerStatistics, CountsPlayersPastStage24OnlyWhenTheDeveloperSettingIsOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CloudSaveLoad, SavesKeepWhatThisRunsTablesDoNotKnow) {
+  fakes_->account.SetLastLoginType(services::LoginType::Google);
+  ordered_json node = ordered_json::object();
+  node["User_Info"] = {{"Stage", 12}};
+  node["Character"] = {{"Axe", "2/3"}, {"Ghost", "5/40"}, {"Equipment", "Axe///////"}};
+  node["Relic"] = {{"999String", "3/3"}};
+  node["Equipment"] = {{"99WeaponString", "1/7"}};
+  node["Archievement"] = {{"NoSuchGoal", "4"}};
+  P_Data::Load();
+  std::string slots, longer;
+  for (size_t i = 0; i < P_Data::Traning_Data.size(); ++i) slots += "-1/";
+  ASSERT_FALSE(slots.empty());
+  longer = slots + "7/8/";  // two slots past the table's end
+  node["Tycoon"] = {{"valueCheckOne", longer}};
+  fakes_->database.Put("Users/member0001", node);
+  Boot();
+  ASSERT_TRUE(StepUntilReady());
+  EXPECT_EQ(Character_Manager::Character_Holder.Find("Axe")->Level, 3);
+  Base_Manager::s_DB->Save(DB_State::Info, false);
+  Step(2);
+  auto saved = *fakes_->database.Stored("Users/member0001");
+  EXPECT_EQ(saved["Character"]["Ghost"], "5/40");
+  EXPECT_EQ(saved["Character"]["Axe"], "2/3");
+  EXPECT_EQ(saved["Relic"]["999String"], "3/3");
+  EXPECT_EQ(saved["Equipment"]["99WeaponString"], "1/7");
+  EXPECT_EQ(saved["Archievement"]["NoSuchGoal"], "4");
+  EXPECT_EQ(saved["Tycoon"]["valueCheckOne"], longer);
+}
+
+TEST_F(CloudSaveLoad, ATextThatIsNotUtf8NeitherFailsTheSaveNorEndsTheSaveLoop) {
+  Boot();
+  ASSERT_TRUE(StepUntilReady());
+  Data_Manager::data.EquipmentWeapon = "Cafe";
+  Data_Manager::data.EquipmentWeapon[3] = static_cast<char>(0xE9);  // Latin-1, not UTF-8
+  const size_t before = fakes_->database.Writes().size();
+  RunSeconds(31);  // two rounds of the save loop
+  EXPECT_GE(fakes_->database.Writes().size(), before + 2);
+  auto saved = *fakes_->database.Stored("Users/member0001");
+  EXPECT_TRUE(saved["User_Info"]["EquipmentWeapon"].is_string());
+}
+
+}  // namespace
