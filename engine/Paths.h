@@ -31,4 +31,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
                          std::string* error = nullptr);
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
+// A free name beside `file` for keeping a damaged copy:
+// "<file>.<why>-<UTC yyyyMMdd-HHmmss>", with "-2", "-3"... when taken, so a
+// second damage never overwrites the first copy.
+std::filesystem::path KeepAsideName(const std::filesystem::path& file, std::string_view why);
+
 }  // namespace engine

@@ -44,8 +44,7 @@ json& Loaded(Store& s) {
   }
   json parsed = json::parse(*text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
-    auto aside = path;
-    aside += ".corrupt";
+    auto aside = KeepAsideName(path, "corrupt");
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     Debug::LogError("preferences file is corrupt; kept aside as " + aside.string() + " and started empty");

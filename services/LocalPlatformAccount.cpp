@@ -82,8 +82,7 @@ void LocalPlatformAccount::LoadState() {
                state.value("last_login_type", nlohmann::json("")).is_string();
   if (!sound) {
     // The member id keys the player's save: keep the damaged file for recovery.
-    std::filesystem::path aside = options_.stateFile;
-    aside += ".damaged";
+    std::filesystem::path aside = engine::KeepAsideName(options_.stateFile, "damaged");
     std::filesystem::rename(options_.stateFile, aside, ec);
     if (ec) {
       stateUsable_ = false;

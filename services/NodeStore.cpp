@@ -2,6 +2,8 @@
 // writes.
 #include "services/NodeStore.h"
 
+#include "engine/Paths.h"
+
 #include <chrono>
 #include <ctime>
 #include <system_error>
@@ -82,20 +84,6 @@ Inspection Inspect(sqlite3* db) {
   return {};
 }
 
-std::filesystem::path AsidePath(const std::filesystem::path& file) {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
-  std::filesystem::path aside = file;
-  aside += std::string(".damaged-") + stamp;
-  for (int n = 2; std::filesystem::exists(aside); ++n) {
-    aside = file;
-    aside += std::string(".damaged-") + stamp + "-" + std::to_string(n);
-  }
-  return aside;
-}
 
 sqlite3* OpenFile(const std::filesystem::path& file, NodeStore::Mode mode, std::string& error) {
   sqlite3* db = nullptr;
@@ -139,7 +127,7 @@ NodeStore::OpenResult NodeStore::Open(const std::filesystem::path& file, Mode mo
       result.error = "the database file " + file.string() + " is damaged (" + problem + ")";
       return result;
     }
-    std::filesystem::path aside = AsidePath(file);
+    std::filesystem::path aside = engine::KeepAsideName(file, "damaged");
     std::filesystem::rename(file, aside, ec);
     if (ec) {
       result.error = "the database file " + file.string() + " is damaged (" + problem +

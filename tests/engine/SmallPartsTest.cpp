@@ -101,7 +101,11 @@ TEST(PreferencesTest, CorruptFileIsKeptAsideAndReported) {
   engine::LogCapture log;
   EXPECT_EQ(engine::Preferences::GetInt("FirstStart", 5), 5);
   EXPECT_TRUE(log.Contains("corrupt"));
-  EXPECT_TRUE(std::filesystem::exists(h.userData() / "preferences.json.corrupt"));
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(h.userData())) {
+    kept += entry.path().filename().string().rfind("preferences.json.corrupt-", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(kept, 1);
 }
 
 TEST(NumberTextTest, ParsesAndPrintsTheSameUnderAFrenchLocale) {

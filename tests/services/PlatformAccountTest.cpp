@@ -1,6 +1,9 @@
 #include "services/LocalPlatformAccount.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -147,13 +150,29 @@ TEST_F(PlatformAccountTest, PushSettingsPersistAndLocalPushesNeedThemOn) {
   EXPECT_TRUE(again.GetPushStatus().night);
 }
 
-TEST_F(PlatformAccountTest, DamagedAccountFileIsKeptAside) {
+// The copies kept beside account.json, by content.
+std::vector<std::string> KeptCopies(const std::filesystem::path& dir) {
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().rfind("account.json.damaged-", 0) == 0) {
+      kept.push_back(engine::ReadWholeFile(entry.path()).value_or(""));
+    }
+  }
+  std::sort(kept.begin(), kept.end());
+  return kept;
+}
+
+TEST_F(PlatformAccountTest, DamagedAccountFileIsKeptAsideAndASecondDamageKeepsTheFirstCopy) {
   std::ofstream(dir_.path() / "account.json") << "{ not json";
   engine::LogCapture log;
-  LocalPlatformAccount account(queue_, Options(), screen_, opener_);
-  EXPECT_TRUE(log.Contains("damaged"));
-  EXPECT_EQ(engine::ReadWholeFile(dir_.path() / "account.json.damaged").value_or(""), "{ not json");
-  EXPECT_EQ(LoginNow(account, LoginType::Google).result, AccountResult::Success);
+  {
+    LocalPlatformAccount account(queue_, Options(), screen_, opener_);
+    EXPECT_TRUE(log.Contains("damaged"));
+    EXPECT_EQ(LoginNow(account, LoginType::Google).result, AccountResult::Success);
+  }
+  std::ofstream(dir_.path() / "account.json") << "[ also broken";
+  LocalPlatformAccount again(queue_, Options(), screen_, opener_);
+  EXPECT_EQ(KeptCopies(dir_.path()), (std::vector<std::string>{"[ also broken", "{ not json"}));
 }
 
 }  // namespace
