@@ -1,5 +1,9 @@
 #include "services/LocalCloudDatabase.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "services/Delivery.h"
@@ -11,6 +15,20 @@ std::filesystem::path DefaultCloudDatabaseFile() { return engine::Paths::UserDat
 LocalCloudDatabase::LocalCloudDatabase(engine::MainThreadQueue& queue, const std::filesystem::path& file,
                                        bool reportAvailable, Threading threading)
     : queue_(queue), reportAvailable_(reportAvailable) {
+  // One running game per save file: a second one would load the same node
+  // and the two would keep writing over each other's progress.
+  std::filesystem::path lockFile = file;
+  lockFile += ".lock";
+  lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    openError_ = lockFd_ < 0 ? "cannot create " + lockFile.string()
+                             : "the save file " + file.string() + " is in use by another running game";
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+    engine::Debug::LogError("Cloud database unavailable: " + openError_);
+    if (threading == Threading::Background) worker_ = std::thread([this] { WorkerLoop(); });
+    return;
+  }
   auto opened = NodeStore::Open(file, NodeStore::Mode::ReadWrite);
   store_ = std::move(opened.store);
   openError_ = opened.error;
@@ -20,13 +38,16 @@ LocalCloudDatabase::LocalCloudDatabase(engine::MainThreadQueue& queue, const std
 }
 
 LocalCloudDatabase::~LocalCloudDatabase() {
-  if (!worker_.joinable()) return;
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
+  if (worker_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
   }
-  wake_.notify_all();
-  worker_.join();
+  store_.reset();
+  if (lockFd_ >= 0) ::close(lockFd_);  // releases the lock
 }
 
 void LocalCloudDatabase::Deliver(engine::LifeToken token, std::function<void()> fn) {

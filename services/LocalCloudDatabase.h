@@ -57,6 +57,7 @@ class LocalCloudDatabase final : public CloudDatabase {
   std::unique_ptr<NodeStore> store_;
   std::string openError_;
   std::filesystem::path movedAside_;
+  int lockFd_ = -1;
   bool reportAvailable_;
 
   std::mutex mutex_;

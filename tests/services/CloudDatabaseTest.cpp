@@ -237,3 +237,27 @@ TEST(LocalCloudDatabaseInline, WorksOnTheCallersThreadButStillAnswersThroughTheQ
 
 }  // namespace
 }  // namespace services
+
+namespace services {
+namespace {
+
+TEST(LocalCloudDatabaseLock, ASecondRunningGameCannotOpenTheSameSaveFile) {
+  testing_support::TempDir dir;
+  engine::MainThreadQueue queue;
+  const auto file = dir.path() / "cloud.sqlite";
+  {
+    LocalCloudDatabase first(queue, file);
+    EXPECT_TRUE(first.OpenError().empty());
+    LocalCloudDatabase second(queue, file);
+    EXPECT_NE(second.OpenError().find("in use"), std::string::npos) << second.OpenError();
+    std::optional<ReadResult> read;
+    second.Read("Users/abc", engine::ForeverToken(), [&](const ReadResult& r) { read = r; });
+    ASSERT_TRUE(services_test::DrainUntil(queue, [&] { return read.has_value(); }));
+    EXPECT_EQ(read->outcome, ReadOutcome::Faulted);
+  }
+  LocalCloudDatabase afterwards(queue, file);
+  EXPECT_TRUE(afterwards.OpenError().empty()) << "the lock goes with the game that held it";
+}
+
+}  // namespace
+}  // namespace services
