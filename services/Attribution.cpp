@@ -72,13 +72,27 @@ bool LocalAttribution::Accept(std::string_view eventToken, std::string_view what
   return true;
 }
 
+std::string TokenFingerprint(std::string_view token) {
+  uint64_t hash = 1469598103934665603ULL;  // 64-bit FNV-1a
+  for (unsigned char c : token) {
+    hash ^= c;
+    hash *= 1099511628211ULL;
+  }
+  static const char* digits = "0123456789abcdef";
+  std::string out = "fp-";
+  for (int shift = 60; shift >= 0; shift -= 4) out += digits[(hash >> shift) & 0xF];
+  return out;
+}
+
 void LocalAttribution::Keep(AttributionRecord record) {
   nlohmann::ordered_json line;
   line["time_ms"] = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
   line["kind"] = KindName(record.kind);
-  if (!record.eventToken.empty()) line["event_token"] = record.eventToken;
+  // Event tokens are secret settings: the file keeps a fingerprint that tells
+  // events apart without giving the token away.
+  if (!record.eventToken.empty()) line["event"] = TokenFingerprint(record.eventToken);
   if (record.kind != AttributionRecord::Kind::Event) {
     line["amount"] = record.amount;
     line["currency"] = record.currency;

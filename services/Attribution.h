@@ -48,6 +48,11 @@ struct AttributionRecord {
   std::string network;
 };
 
+// A short fingerprint of an event token for files and logs ("fp-" and 16 hex
+// digits): the same token always gives the same text, and the text does not
+// give the token back.
+std::string TokenFingerprint(std::string_view token);
+
 class Attribution {
  public:
   virtual ~Attribution() = default;

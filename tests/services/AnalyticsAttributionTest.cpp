@@ -67,11 +67,13 @@ TEST(LocalAttribution, RecordsEventsRevenueAndAdRevenueWithoutLeakingTokens) {
     }
   }
   auto text = engine::ReadWholeFile(file).value_or("");
-  EXPECT_EQ(text.find("appsecrettok"), std::string::npos);
+  for (const char* secret : {"appsecrettok", "evsav1", "evpur1"}) EXPECT_EQ(text.find(secret), std::string::npos);
   auto lines = Lines(file);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0]["environment"], "sandbox");
   EXPECT_EQ(lines[2]["currency"], "USD");
+  EXPECT_EQ(lines[1]["event"], TokenFingerprint("evsav1")) << "events stay apart by a fingerprint";
+  EXPECT_NE(TokenFingerprint("evsav1"), TokenFingerprint("evpur1"));
   EXPECT_EQ(lines[3]["kind"], "ad_revenue");
 }
 
