@@ -135,19 +135,28 @@ void ContentSizeFitter::Fit() {
 // ---- the pass -------------------------------------------------------------------------
 
 namespace {
+// Runs `fn` on each component of type T, in order, without building a list:
+// this pass visits every object of every frame.
+template <class T, class F>
+void EachOf(const GameObject& o, F&& fn) {
+  for (const auto& c : o.components()) {
+    if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+  }
+}
+
 void PrepareTree(GameObject& o) {
   if (!o.activeSelf()) return;
   if (auto* rt = RectTransform::Of(o)) rt->Sync();
-  for (auto* f : o.GetComponents<ContentSizeFitter>()) {
-    if (f->enabled()) f->Fit();
-  }
-  for (auto* g : o.GetComponents<LayoutGroup>()) {
-    if (g->enabled()) g->Rebuild();
-  }
-  for (auto* s : o.GetComponents<Slider>()) s->UpdateVisuals();
-  for (auto* s : o.GetComponents<ScrollRect>()) {
-    if (s->enabled()) s->ClampContent();
-  }
+  EachOf<ContentSizeFitter>(o, [](ContentSizeFitter& f) {
+    if (f.enabled()) f.Fit();
+  });
+  EachOf<LayoutGroup>(o, [](LayoutGroup& g) {
+    if (g.enabled()) g.Rebuild();
+  });
+  EachOf<Slider>(o, [](Slider& s) { s.UpdateVisuals(); });
+  EachOf<ScrollRect>(o, [](ScrollRect& s) {
+    if (s.enabled()) s.ClampContent();
+  });
   for (const auto& c : o.children()) PrepareTree(*c);
 }
 }  // namespace
