@@ -25,6 +25,7 @@ function(idle_add_test_folder name)
   target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} idle_test_support GTest::gtest GTest::gmock GTest::gtest_main idle_options)
   gtest_discover_tests(${name}_tests
     TEST_PREFIX "${name}."
+    NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 120 ENVIRONMENT "IDLE_DATA_DIR=${IDLE_DATA_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
