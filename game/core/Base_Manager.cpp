@@ -156,12 +156,7 @@ void Base_Manager::Start() {
 engine::Routine Base_Manager::Counting(int build, float timer) {
   if (timer <= 0) co_return;  // an output outside 1..3600 per hour produces nothing
   co_await engine::WaitForSeconds(timer);
-  T_Data& t = Tycoon_Manager::tycoon_Data;
-  switch (static_cast<Building>(build)) {
-    case Building::Mine: ++t.S_Jewel; break;
-    case Building::Ranch: ++t.S_Food; break;
-    default: ++t.S_Wood; break;
-  }
+  ++Tycoon_Manager::Stock_Of(static_cast<Building>(build));
   auto next = static_cast<float>(Tycoon_Manager::Seconds_Per_Unit(static_cast<Building>(build)));
   StartCoroutine(Counting(build, next));
 }
@@ -194,7 +189,7 @@ void Base_Manager::Update() {
       if (world && world->scenes().ActiveSceneName() != "Main") Shell_Seams::Call(Shell_Seams::GetTimerCheck);
     }
   }
-  for (double* offer : {&iap.h_stage10, &iap.h_stage30, &iap.beginner_legendary, &iap.castle5, &iap.castle10}) {
+  for (double* offer : iap.Offer_Countdowns()) {
     if (*offer >= 0) *offer -= dt;
   }
 

@@ -3,6 +3,8 @@
 // seconds left of each timed offer (below 0 while the offer does not run).
 //
 // ForEachField(visitor) calls visitor(name, field) in declaration order.
+#include <array>
+
 #include "game/core/Saved_Fields.h"
 
 class IAPClass : public Saved_Fields<IAPClass> {
@@ -46,6 +48,9 @@ class IAPClass : public Saved_Fields<IAPClass> {
   bool GetCastle5 = false;
   bool GetCastle10 = false;
   bool MainPASS = false;
+
+  // The five timed-offer countdowns (seconds left, below 0 while no offer runs).
+  std::array<double*, 5> Offer_Countdowns() { return {&h_stage10, &h_stage30, &beginner_legendary, &castle5, &castle10}; }
 
  private:
   friend class Saved_Fields<IAPClass>;

@@ -120,22 +120,18 @@ engine::Routine Time_Manager::InitCheck() {
     if (buff >= 0) buff -= span;
   }
   IAPClass& iap = Base_Manager::s_Data->IAP_Class;
-  for (double* offer : {&iap.h_stage10, &iap.h_stage30, &iap.beginner_legendary, &iap.castle5, &iap.castle10}) {
+  for (double* offer : iap.Offer_Countdowns()) {
     if (*offer >= 0) *offer -= span;
   }
 
   const long long away = static_cast<long long>(span);
-  struct Stock {
-    Building building;
-    int T_Data::*stock;
-  };
-  for (Stock s : {Stock{Building::Yard, &T_Data::S_Wood}, Stock{Building::Ranch, &T_Data::S_Food},
-                  Stock{Building::Mine, &T_Data::S_Jewel}}) {
-    int perUnit = Tycoon_Manager::Seconds_Per_Unit(s.building);
+  for (Building b : {Building::Yard, Building::Ranch, Building::Mine}) {
+    int perUnit = Tycoon_Manager::Seconds_Per_Unit(b);
     if (perUnit <= 0) continue;
     // In 64 bits and capped, so a long absence can never wrap a stock negative.
-    long long stock = static_cast<long long>(town.*(s.stock)) + (away / 2) / perUnit;
-    town.*(s.stock) = static_cast<int>(std::min<long long>(stock, std::numeric_limits<int>::max()));
+    int& stock = Tycoon_Manager::Stock_Of(b);
+    long long filled = static_cast<long long>(stock) + (away / 2) / perUnit;
+    stock = static_cast<int>(std::min<long long>(filled, std::numeric_limits<int>::max()));
   }
 
   // The paid permanent speed-up is never switched off here.

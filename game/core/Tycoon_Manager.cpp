@@ -37,6 +37,15 @@ int Tycoon_Manager::Output(Building build) {
   return Cell(P_Data::IDLE_Data, level, "Output");
 }
 
+int& Tycoon_Manager::Stock_Of(Building build) {
+  T_Data& t = tycoon_Data;
+  switch (build) {
+    case Building::Ranch: return t.S_Food;
+    case Building::Mine: return t.S_Jewel;
+    default: return t.S_Wood;
+  }
+}
+
 int Tycoon_Manager::Seconds_Per_Unit(Building build) {
   int output = Output(build);
   if (output < 1 || output > 3600) return 0;

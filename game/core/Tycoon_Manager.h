@@ -18,6 +18,9 @@ class Tycoon_Manager {
   // Seconds of game time per unit: 3600 / Output in whole numbers; 0 when the
   // output is outside 1..3600 (nothing is produced then).
   static int Seconds_Per_Unit(Building build);
+  // The stock a producing building fills: yard wood, ranch food, mine jewels
+  // (any other building: the yard's).
+  static int& Stock_Of(Building build);
   // Recomputes the caps and registers the upgrades the record says are running.
   static void Init();
 };

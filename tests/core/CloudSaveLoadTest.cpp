@@ -136,7 +136,7 @@ void FillEverything() {
   // Countdowns below zero stand still, so the frames between the save and the
   // comparison do not move them; offers come back as whole seconds.
   IAPClass& iap = Base_Manager::s_Data->IAP_Class;
-  for (double* offer : {&iap.h_stage10, &iap.h_stage30, &iap.beginner_legendary, &iap.castle5, &iap.castle10}) {
+  for (double* offer : iap.Offer_Countdowns()) {
     *offer = -std::round(*offer);
   }
   Tycoon_Manager::tycoon_Data.ForEachField(fill);
